@@ -11,7 +11,7 @@ float Wrap360(float degrees) {
   float r = std::fmod(degrees, 360.0f);
   if (r < 0) r += 360.0f;
   if (r >= 360.0f) r -= 360.0f;
-  return r;
+  return r + 0.0f;  // no -0
 }
 
 }  // namespace
@@ -28,32 +28,36 @@ glm::quat Euler(const glm::vec3& d) {
 glm::vec3 EulerAngles(const glm::quat& qIn) {
   const glm::quat q = glm::normalize(qIn);
   const float x = q.x, y = q.y, z = q.z, w = q.w;
-  // Rotation matrix entries for R = Ry * Rx * Rz.
-  const float m12 = 2 * (y * z - w * x);  // row 1, col 2
+  // Rotation matrix entries for R = Ry * Rx * Rz (row, column).
+  const float m12 = 2 * (y * z - w * x);
+  const float m10 = 2 * (x * y + w * z);
+  const float m11 = 1 - 2 * (x * x + z * z);
   const float sinX = std::clamp(-m12, -1.0f, 1.0f);
-  float ax, ay, az;
-  if (std::abs(sinX) < 0.99999f) {
-    ax = std::asin(sinX);
+  // cos(x) from the row that holds it: atan2 keeps x precise next to +-90 where asin does not.
+  const float cosX = std::sqrt(m10 * m10 + m11 * m11);
+  const float ax = std::atan2(sinX, cosX);
+  float ay, az;
+  if (cosX > 1e-4f) {
     const float m02 = 2 * (x * z + w * y);
     const float m22 = 1 - 2 * (x * x + y * y);
-    const float m10 = 2 * (x * y + w * z);
-    const float m11 = 1 - 2 * (x * x + z * z);
     ay = std::atan2(m02, m22);
     az = std::atan2(m10, m11);
   } else {
-    // Gimbal lock: fold the whole turn into Y.
-    ax = sinX > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+    // Gimbal lock: Y and Z turn about the same axis, so fold the whole turn into Y.
+    // Row 0 then reads (cos Y, sin X * sin Y, 0).
     const float m01 = 2 * (x * y - w * z);
     const float m00 = 1 - 2 * (y * y + z * z);
-    ay = std::atan2(-m01, m00);
+    ay = std::atan2(sinX > 0 ? m01 : -m01, m00);
     az = 0;
   }
   return {Wrap360(glm::degrees(ax)), Wrap360(glm::degrees(ay)), Wrap360(glm::degrees(az))};
 }
 
 float Angle(const glm::quat& a, const glm::quat& b) {
-  const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
-  return d > 1.0f - 1e-6f ? 0.0f : glm::degrees(2.0f * std::acos(d));
+  // From the relative rotation: atan2 stays exact for tiny angles where acos(dot) rounds to 0.
+  const glm::quat r = glm::conjugate(glm::normalize(a)) * glm::normalize(b);
+  const float s = glm::length(glm::vec3(r.x, r.y, r.z));
+  return glm::degrees(2.0f * std::atan2(s, std::abs(r.w)));
 }
 
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
@@ -62,16 +66,20 @@ glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) {
 
 glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
   const float angle = Angle(from, to);
-  if (angle == 0.0f) return to;
-  return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+  if (angle <= maxDegrees) return to;
+  return Slerp(from, to, maxDegrees / angle);
 }
 
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   const float len = glm::length(forward);
   if (len < 1e-6f) return glm::quat(1, 0, 0, 0);
   const glm::vec3 f = forward / len;
-  glm::vec3 r = glm::cross(up, f);
-  if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1) == f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1), f);
+  const float upLen = glm::length(up);
+  glm::vec3 r = upLen > 0 ? glm::cross(up / upLen, f) : glm::vec3(0);
+  if (glm::length(r) < 1e-6f) {
+    // Up is parallel to forward (or zero): any axis across forward will do.
+    r = glm::cross(std::abs(f.z) > 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1), f);
+  }
   r = glm::normalize(r);
   const glm::vec3 u = glm::cross(f, r);
   return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));

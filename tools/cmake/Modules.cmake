@@ -13,7 +13,8 @@ function(vorlaine_module)
   set_target_properties(${M_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
-# One test binary per test folder: every .cpp below it, linked to the whole game.
+# One test binary per test folder. tests/engine/<facility> links that facility alone, so an
+# engine facility is tested without the rest; every other folder links the whole game.
 function(vorlaine_test_folder dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -22,7 +23,11 @@ function(vorlaine_test_folder dir)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
   string(REPLACE "/" "_" name "test_${rel}")
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_support)
+  if(rel MATCHES "^engine/([a-z]+)")
+    target_link_libraries(${name} PRIVATE test_support engine_${CMAKE_MATCH_1})
+  else()
+    target_link_libraries(${name} PRIVATE test_support game)
+  endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VORLAINE_ASSETS=${CMAKE_SOURCE_DIR}/assets")
