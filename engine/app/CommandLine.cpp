@@ -1,0 +1,104 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string Usage(const std::string& program) {
+  return fmt::format(
+      "Usage: {} [options]\n"
+      "\n"
+      "  --help                 show this text\n"
+      "  --version              print the game's version\n"
+      "  --fullscreen           start in full screen (F11 toggles it)\n"
+      "  --data-dir DIR         keep the save and the log in DIR\n"
+      "  --quickstart [SHIP]    skip the menus and fly ship SHIP (0-5, default 0)\n"
+      "  --bullet KIND          with --quickstart: fire this bullet kind\n"
+      "\n"
+      "Scripted runs:\n"
+      "  --headless             no window; render offscreen\n"
+      "  --frames N             stop after N frames (headless default 600)\n"
+      "  --seed N               seed the random generator\n"
+      "  --autopilot            a built-in pilot plays the run\n"
+      "  --screenshot FILE      save a PNG of a frame\n"
+      "  --at FRAME             the frame to save (default: the last)\n"
+      "  --gallery DIR          render the look gallery into DIR and exit\n"
+      "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
+      "  --out FILE             output file of --render-sound\n"
+      "  --profile              print the time of each frame stage at exit\n",
+      program);
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  AppOptions& o = r.options;
+  auto fail = [&](std::string msg) {
+    r.error = std::move(msg);
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--autopilot") o.autopilot = true;
+    else if (a == "--profile") o.profile = true;
+    else if (a == "--frames") {
+      if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return fail("--frames needs a whole number above 0");
+    } else if (a == "--seed") {
+      uint32_t seed;
+      if (!value(v) || !ParseNumber(v, seed)) return fail("--seed needs a whole number from 0 to 4294967295");
+      o.seed = seed;
+    } else if (a == "--at") {
+      if (!value(v) || !ParseNumber(v, o.screenshotFrame) || o.screenshotFrame < 1)
+        return fail("--at needs a frame number above 0");
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return fail("--screenshot needs a file name");
+    } else if (a == "--gallery") {
+      if (!value(o.gallery)) return fail("--gallery needs a folder");
+    } else if (a == "--render-sound") {
+      if (!value(o.renderSound)) return fail("--render-sound needs a sound event name");
+    } else if (a == "--out") {
+      if (!value(o.soundOut)) return fail("--out needs a file name");
+    } else if (a == "--bullet") {
+      if (!value(o.bullet)) return fail("--bullet needs a bullet kind");
+    } else if (a == "--quickstart") {
+      o.quickstart = true;
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+        if (!ParseNumber(args[i + 1], o.quickstartShip) || o.quickstartShip < 0 || o.quickstartShip > 5)
+          return fail(fmt::format("--quickstart takes a ship number from 0 to 5, not '{}'", args[i + 1]));
+        ++i;
+      }
+    } else {
+      return fail(fmt::format("unknown option '{}'", a));
+    }
+  }
+  if (!o.renderSound.empty() && o.soundOut.empty()) return fail("--render-sound needs --out FILE.wav");
+  if (!o.soundOut.empty() && o.renderSound.empty()) return fail("--out goes with --render-sound");
+  if (o.screenshotFrame > 0 && o.screenshot.empty()) return fail("--at goes with --screenshot");
+  if (!o.bullet.empty() && !o.quickstart) return fail("--bullet goes with --quickstart");
+  if (o.headless && o.frames < 0) o.frames = 600;
+  return r;
+}
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+// The game's command line. Parsing never exits: it returns the options or the error text,
+// and the caller prints the usage.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct AppOptions {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  int frames = -1;  // -1: until the window closes (headless default: 600)
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  std::string screenshot;
+  int screenshotFrame = -1;  // -1: the last frame
+  std::string gallery;
+  std::string renderSound;
+  std::string soundOut;
+  bool quickstart = false;
+  int quickstartShip = 0;
+  std::string bullet;
+  bool autopilot = false;
+  bool profile = false;
+  bool fullscreen = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage(const std::string& program);
+
+}  // namespace Engine
