@@ -1,0 +1,112 @@
+#pragma once
+// The post-processing chain. When any effect is on, the scene is drawn into an offscreen
+// buffer; EndScene then runs bloom (threshold, then a chain of half-size blurs added back
+// up), lens distortion and the bloom blend in one composite pass, then the full-screen image
+// passes in order (the colour inversion is one), and writes the window's image.
+#include <array>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+struct BloomSettings {
+  bool enabled = false;
+  float threshold = 0.9f;  // brightness where blooming starts (with a soft knee below it)
+  float intensity = 1;
+  float scatter = 0.7f;  // 0..1: how far the glow spreads
+  Color color = Color::white;
+  // The colour tints the glow only while overridden; otherwise the glow is white.
+  bool colorOverride = false;
+
+  Color Tint() const { return colorOverride ? color : Color::white; }
+};
+
+struct LensDistortionSettings {
+  bool enabled = false;
+  float intensity = 0;  // -100..100: positive bulges the centre out, negative pinches it
+  float scale = 1;      // zooms the result (above 1 hides the stretched rim)
+};
+
+// A full-screen pass: the shader reads the image so far from `u_Source` at `v_UV` and
+// writes `o_Color`. Build its shader with MakeImageShader.
+class ImagePass {
+ public:
+  explicit ImagePass(Shader* shader = nullptr) : m_Shader(shader) {}
+  Shader* GetShader() const { return m_Shader; }
+  void SetShader(Shader* shader) { m_Shader = shader; }
+  bool enabled = true;
+
+ private:
+  Shader* m_Shader;
+};
+
+// A shader for an ImagePass from its fragment source (the full-screen vertex stage is added).
+Shader MakeImageShader(std::string name, std::string fragmentSource);
+
+class PostEffects {
+ public:
+  static constexpr int MAX_PASSES = 8;
+  static constexpr int MAX_BLOOM_LEVELS = 6;
+
+  PostEffects();
+  ~PostEffects();
+  PostEffects(const PostEffects&) = delete;
+  PostEffects& operator=(const PostEffects&) = delete;
+
+  // Needs a current context. highPrecision: draw the scene into 16-bit float buffers.
+  bool Initialize(bool highPrecision);
+
+  BloomSettings bloom;
+  LensDistortionSettings lensDistortion;
+
+  // The built-in inversion pass; returns false, leaving it off, when its shader cannot be used.
+  bool SetColorInversion(bool on);
+  bool ColorInversion() const { return m_InversionOn; }
+  // The shader the inversion uses: the built-in one unless another is given (null restores it).
+  Shader& InversionShader() { return m_CustomInversion ? *m_CustomInversion : *m_InversionShader; }
+  void SetInversionShader(Shader* shader);
+
+  // Passes run in the order added, after bloom and distortion; false when the list is full.
+  bool AddPass(ImagePass& pass);
+  void RemovePass(ImagePass& pass);
+
+  // True when EndScene has work to do (some effect or pass is on).
+  bool Active() const;
+  // Targets the scene buffer when an effect is on, else the window directly. Clear after it.
+  void BeginScene(glm::ivec2 size);
+  // Applies the chain and leaves the window's framebuffer bound.
+  void EndScene();
+
+ private:
+  bool BloomOn() const { return bloom.enabled && bloom.intensity > 0; }
+  bool DistortionOn() const { return lensDistortion.enabled && lensDistortion.intensity != 0; }
+  void RunBloom();
+  void DrawFullScreen();
+
+  bool m_Ready = false;
+  bool m_HighPrecision = false;
+  bool m_InScene = false;
+  glm::ivec2 m_Size{0};
+  unsigned m_Vao = 0;
+
+  Shader m_Prefilter, m_Down, m_Up, m_Composite;
+  std::unique_ptr<Shader> m_InversionShader;
+  Shader* m_CustomInversion = nullptr;
+  bool m_InversionOn = false;
+
+  RenderTarget m_Scene;
+  RenderTarget m_Ping[2];
+  std::array<RenderTarget, MAX_BLOOM_LEVELS> m_BloomDown;
+  std::array<RenderTarget, MAX_BLOOM_LEVELS> m_BloomUp;
+  int m_BloomLevels = 0;
+
+  std::array<ImagePass*, MAX_PASSES> m_Passes{};
+  int m_PassCount = 0;
+};
+
+}  // namespace Engine

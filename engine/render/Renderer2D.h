@@ -1,0 +1,155 @@
+#pragma once
+// The batched 2D renderer. Everything drawn between Begin and End (shapes, textured quads,
+// line and particle meshes) is sorted by sorting layer, then order in layer, then submission,
+// and drawn with one shader from one vertex buffer: a new draw call starts only where the
+// texture changes, so the count does not grow with the number of sprites.
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class Texture;
+
+// One vertex of the sprite shader. `local` is the point in the shape's own units (or the
+// texture coordinate), `shape` and `param` describe the shape, `flags` packs its kind.
+struct SpriteVertex {
+  glm::vec3 position;
+  glm::vec2 local;
+  glm::vec4 color;  // straight (not premultiplied) alpha
+  glm::vec4 shape;  // half width, half height, stroke width, edge softness (local units)
+  glm::vec4 param;  // kind-specific: sides, inner ratio, corner radius; fill amount in w
+  uint32_t flags;
+};
+
+// What the sprite shader draws for a vertex (the low byte of SpriteVertex::flags).
+enum class SpriteShaderKind : uint32_t {
+  Solid = 0,   // the vertex colour
+  Line = 1,    // anti-aliased across local.y in -1..1
+  Circle = 2,
+  Polygon = 3,
+  Triangle = 4,
+  Star = 5,
+  RoundedBox = 6,
+  Capsule = 7,
+  TextureAlpha = 8,  // coverage from the texture's red channel (glyph atlases)
+  TextureRGBA = 9,
+};
+
+enum class BlendMode {
+  Alpha,
+  Additive,  // adds light: the usual look of glows and sparks
+};
+
+enum class FillMethod {
+  None,
+  Horizontal,  // from the left (or the right when reversed)
+  Vertical,    // from the bottom (or the top when reversed)
+  Radial360,   // clockwise from the top (counter-clockwise when reversed)
+};
+
+namespace SpriteFlags {
+inline constexpr uint32_t KIND_MASK = 0xFFu;
+inline constexpr uint32_t FILL_SHIFT = 8;
+inline constexpr uint32_t FILL_REVERSED = 1u << 12;
+inline constexpr uint32_t ADDITIVE = 1u << 16;
+}  // namespace SpriteFlags
+
+struct DrawOrder {
+  int layer = 0;  // sorting layer value (see SortingLayers)
+  int order = 0;  // order within the layer
+};
+
+struct SpriteStyle {
+  Color color = Color::white;
+  DrawOrder order;
+  bool flipX = false;
+  bool flipY = false;
+  BlendMode blend = BlendMode::Alpha;
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1;
+  bool fillReversed = false;
+};
+
+// Writable space for one mesh. Indices are relative to the mesh's own first vertex.
+// The pointers stay valid until the next draw call on the renderer.
+struct MeshSpan {
+  SpriteVertex* vertices = nullptr;
+  uint32_t* indices = nullptr;
+};
+
+class Renderer2D {
+ public:
+  Renderer2D();
+  ~Renderer2D();
+  Renderer2D(const Renderer2D&) = delete;
+  Renderer2D& operator=(const Renderer2D&) = delete;
+
+  // Needs a current context. False if the sprite shader cannot be built (the reason is logged).
+  bool Initialize();
+  bool Initialized() const { return m_Vao[0] != 0; }
+
+  // viewportPixels: size of the target, used to keep shape edges one pixel soft at any zoom.
+  void Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixels);
+  void DrawSprite(const Sprite& sprite, const glm::mat4& model, const SpriteStyle& style);
+  // A textured quad with corners given in world space (bottom left, bottom right, top right,
+  // top left) and the texture rectangle (x, y, width, height; origin top left).
+  void DrawQuad(const Texture* texture, const glm::vec3 corners[4], glm::vec4 uvRect, const Color& color,
+                DrawOrder order, bool alphaOnly = false);
+  MeshSpan AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture = nullptr);
+  // Writes the quad of an untextured sprite (4 vertices, 6 indices offset by baseVertex) into
+  // space from AllocateMesh, so many shapes can share one mesh (particles).
+  void WriteShape(const Sprite& sprite, const glm::mat4& model, const SpriteStyle& style, SpriteVertex* vertices,
+                  uint32_t* indices, uint32_t baseVertex) const;
+  // Sorts, uploads and draws what was submitted; returns the number of draw calls it made.
+  int End();
+
+  // World units covered by one pixel at the origin under the current view.
+  float WorldPerPixel() const { return m_WorldPerPixel; }
+  int LastDrawCalls() const { return m_LastDrawCalls; }
+
+ private:
+  struct Item {
+    uint64_t key;
+    const Texture* texture;
+    uint32_t firstVertex;
+    uint32_t firstIndex;  // in m_LocalIndices
+    uint32_t indexCount;
+  };
+  void Upload(int ring);
+
+  Shader m_Shader;
+  int m_ViewProjectionLocation = -1;
+  int m_TextureLocation = -1;
+  static constexpr int RING = 3;
+  unsigned m_Vao[RING] = {};
+  unsigned m_Vbo[RING] = {};
+  unsigned m_Ibo[RING] = {};
+  size_t m_VboCapacity[RING] = {};
+  size_t m_IboCapacity[RING] = {};
+  int m_RingIndex = 0;
+  unsigned m_WhiteTexture = 0;
+
+  glm::mat4 m_ViewProjection{1.0f};
+  float m_WorldPerPixel = 0.01f;
+  bool m_InFrame = false;
+  uint32_t m_Sequence = 0;
+  int m_LastDrawCalls = 0;
+
+  std::vector<SpriteVertex> m_Vertices;
+  std::vector<uint32_t> m_LocalIndices;
+  std::vector<uint32_t> m_Indices;
+  std::vector<Item> m_Items;
+  size_t m_VertexCount = 0;
+  size_t m_LocalIndexCount = 0;
+};
+
+}  // namespace Engine
