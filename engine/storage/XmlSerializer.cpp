@@ -19,12 +19,30 @@ std::string_view TrimXmlWhiteSpace(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-[[noreturn]] void ThrowBadValue(const char* element, std::string_view text, std::string_view kind) {
-  throw XmlFormatError(fmt::format("element <{}> holds \"{}\", which is not {}", element, text, kind));
+// "Data/SkinAvailable/int[2]": where a bad value sits in the document; entries of a
+// sequence are numbered from 1.
+std::string ElementPath(pugi::xml_node element) {
+  std::string path;
+  for (pugi::xml_node node = element; node && node.type() == pugi::node_element; node = node.parent()) {
+    std::string step = node.name();
+    if (node.previous_sibling(node.name()) || node.next_sibling(node.name())) {
+      int index = 1;
+      for (pugi::xml_node before = node.previous_sibling(node.name()); before; before = before.previous_sibling(node.name()))
+        ++index;
+      step += fmt::format("[{}]", index);
+    }
+    path = path.empty() ? step : step + "/" + path;
+  }
+  return path;
+}
+
+[[noreturn]] void ThrowBadValue(pugi::xml_node element, std::string_view text, std::string_view kind) {
+  throw XmlFormatError(fmt::format("element <{}> holds \"{}\", which is not {}", ElementPath(element), text, kind));
 }
 
 template <class I>
-void ParseInteger(const char* element, std::string_view raw, I& out, std::string_view kind) {
+void ParseInteger(pugi::xml_node element, I& out, std::string_view kind) {
+  std::string_view raw = element.text().get();
   std::string_view text = TrimXmlWhiteSpace(raw);
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
@@ -36,7 +54,8 @@ void ParseInteger(const char* element, std::string_view raw, I& out, std::string
 }
 
 template <class F>
-void ParseReal(const char* element, std::string_view raw, F& out) {
+void ParseReal(pugi::xml_node element, F& out) {
+  std::string_view raw = element.text().get();
   std::string_view text = TrimXmlWhiteSpace(raw);
   if (text == "INF") { out = std::numeric_limits<F>::infinity(); return; }
   if (text == "-INF") { out = -std::numeric_limits<F>::infinity(); return; }
@@ -72,23 +91,21 @@ std::string ScalarText(bool value) { return value ? "true" : "false"; }
 std::string ScalarText(float value) { return RealText(value); }
 std::string ScalarText(double value) { return RealText(value); }
 
-void ParseScalar(const char* element, std::string_view text, int32_t& out) {
-  ParseInteger(element, text, out, "a 32-bit integer");
-}
-void ParseScalar(const char* element, std::string_view text, int64_t& out) {
-  ParseInteger(element, text, out, "a 64-bit integer");
-}
-void ParseScalar(const char* element, std::string_view text, float& out) { ParseReal(element, text, out); }
-void ParseScalar(const char* element, std::string_view text, double& out) { ParseReal(element, text, out); }
+void ParseScalar(pugi::xml_node element, int32_t& out) { ParseInteger(element, out, "a 32-bit integer"); }
+void ParseScalar(pugi::xml_node element, int64_t& out) { ParseInteger(element, out, "a 64-bit integer"); }
+void ParseScalar(pugi::xml_node element, float& out) { ParseReal(element, out); }
+void ParseScalar(pugi::xml_node element, double& out) { ParseReal(element, out); }
 
-void ParseScalar(const char* element, std::string_view raw, bool& out) {
+void ParseScalar(pugi::xml_node element, bool& out) {
+  std::string_view raw = element.text().get();
   std::string_view text = TrimXmlWhiteSpace(raw);
   if (text == "true" || text == "1") out = true;
   else if (text == "false" || text == "0") out = false;
   else ThrowBadValue(element, raw, "true or false");
 }
 
-size_t ParseEnumName(const char* element, std::string_view raw, const std::vector<std::string_view>& names) {
+size_t ParseEnumName(pugi::xml_node element, const std::vector<std::string_view>& names) {
+  std::string_view raw = element.text().get();
   std::string_view text = TrimXmlWhiteSpace(raw);
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == text) return i;

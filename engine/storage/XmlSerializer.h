@@ -76,13 +76,15 @@ std::string ScalarText(int64_t value);
 std::string ScalarText(bool value);
 std::string ScalarText(float value);
 std::string ScalarText(double value);
-void ParseScalar(const char* element, std::string_view text, int32_t& out);
-void ParseScalar(const char* element, std::string_view text, int64_t& out);
-void ParseScalar(const char* element, std::string_view text, bool& out);
-void ParseScalar(const char* element, std::string_view text, float& out);
-void ParseScalar(const char* element, std::string_view text, double& out);
-// Index of `text` (trimmed) among `names`; throws XmlFormatError when it is none of them.
-size_t ParseEnumName(const char* element, std::string_view text, const std::vector<std::string_view>& names);
+// Read the element's text; throw XmlFormatError naming the element's path when it is no
+// value of the type.
+void ParseScalar(pugi::xml_node element, int32_t& out);
+void ParseScalar(pugi::xml_node element, int64_t& out);
+void ParseScalar(pugi::xml_node element, bool& out);
+void ParseScalar(pugi::xml_node element, float& out);
+void ParseScalar(pugi::xml_node element, double& out);
+// Index of the element's text (trimmed) among `names`.
+size_t ParseEnumName(pugi::xml_node element, const std::vector<std::string_view>& names);
 [[noreturn]] void ThrowEnumOutOfRange(const char* element, long long value);
 
 template <NamedEnum E>
@@ -149,9 +151,9 @@ class Reader {
     } else if constexpr (std::is_same_v<T, std::string>) {
       value = element.text().get();
     } else if constexpr (NamedEnum<T>) {
-      value = static_cast<T>(ParseEnumName(element.name(), element.text().get(), EnumNames<T>()));
+      value = static_cast<T>(ParseEnumName(element, EnumNames<T>()));
     } else {
-      ParseScalar(element.name(), element.text().get(), value);
+      ParseScalar(element, value);
     }
   }
 

@@ -118,14 +118,14 @@ TEST(XmlSerializer, RefusesUnreadableTextWithAReason) {
       {"", "malformed XML"},
       {"<?xml version=\"1.0\"?>", "malformed XML"},
       {"<Other />", "root element is <Other>, expected <Sample>"},
-      {"<Sample><Count>seven</Count></Sample>", "<Count> holds \"seven\""},
-      {"<Sample><Count>2147483648</Count></Sample>", "<Count>"},
-      {"<Sample><Count>1.5</Count></Sample>", "<Count>"},
-      {"<Sample><Count></Count></Sample>", "<Count>"},
-      {"<Sample><Flag>yes</Flag></Sample>", "<Flag>"},
+      {"<Sample><Count>seven</Count></Sample>", "element <Sample/Count> holds \"seven\", which is not a 32-bit integer"},
+      {"<Sample><Count>2147483648</Count></Sample>", "<Sample/Count>"},
+      {"<Sample><Count>1.5</Count></Sample>", "<Sample/Count>"},
+      {"<Sample><Count></Count></Sample>", "<Sample/Count>"},
+      {"<Sample><Flag>yes</Flag></Sample>", "<Sample/Flag>"},
       {"<Sample><Feeling>HAPPY</Feeling></Sample>", "one of CALM, ANGRY"},
-      {"<Sample><Numbers><int>x</int></Numbers></Sample>", "<int>"},
-      {"<Sample><Where><X>inf</X></Where></Sample>", "<X>"},
+      {"<Sample><Numbers><int>1</int><int>x</int></Numbers></Sample>", "<Sample/Numbers/int[2]>"},
+      {"<Sample><Where><X>inf</X></Where></Sample>", "<Sample/Where/X>"},
   };
   for (const Case& c : cases) {
     try {
