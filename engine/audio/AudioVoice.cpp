@@ -12,21 +12,14 @@
 
 namespace Engine {
 
-float AudioCurve::Evaluate(float x) const {
-  if (keys.empty()) return 0.0f;
-  if (x <= keys.front().x) return keys.front().y;
-  if (x >= keys.back().x) return keys.back().y;
-  for (size_t i = 1; i < keys.size(); ++i) {
-    const glm::vec2& a = keys[i - 1];
-    const glm::vec2& b = keys[i];
-    if (x > b.x) continue;
-    const float span = b.x - a.x;
-    return span > 0.0f ? a.y + (b.y - a.y) * (x - a.x) / span : b.y;
-  }
-  return keys.back().y;
+AudioVoice::AudioVoice() { Acquire(); }
+
+void AudioVoice::BindToCurrentDevice() {
+  if (!m_Device) Acquire();
 }
 
-AudioVoice::AudioVoice() : m_Device(AudioDevice::Current()) {
+void AudioVoice::Acquire() {
+  m_Device = AudioDevice::Current();
   if (!m_Device) return;
   m_Device->Register(this);
   if (!m_Device->HasMixer()) return;
@@ -38,7 +31,11 @@ AudioVoice::AudioVoice() : m_Device(AudioDevice::Current()) {
   alSourcei(m_Source, AL_SOURCE_RELATIVE, AL_TRUE);
   alSourcef(m_Source, AL_ROLLOFF_FACTOR, 0.0f);
   alSourcef(m_Source, AL_MAX_GAIN, m_Device->MaxGain());
-  alSourcef(m_Source, AL_GAIN, 0.0f);
+  alSourcef(m_Source, AL_PITCH, std::max(m_Pitch, 0.0001f));
+  alSourcei(m_Source, AL_LOOPING, m_Loop ? AL_TRUE : AL_FALSE);
+  if (m_Clip) alSourcei(m_Source, AL_BUFFER, ALint(m_Clip->BufferFor(m_Device->Serial())));
+  m_SentGain = -1.0f;
+  m_SentDirection = glm::vec3(0.0f);
   Apply();
 }
 

@@ -3,13 +3,10 @@
 // Volume, routing and distance attenuation are combined here (OpenAL's own distance models
 // are switched off) so that the roll-off modes and the spatial blend behave the same on
 // every device; OpenAL only pans by direction.
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/audio/AudioClip.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace Engine {
 
@@ -17,16 +14,6 @@ class AudioDevice;
 class AudioMixerGroup;
 
 enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
-
-// A curve over 0..1 of piecewise-linear keys (x, value), sorted by x; flat outside them.
-struct AudioCurve {
-  std::vector<glm::vec2> keys;
-
-  float Evaluate(float x) const;
-  static AudioCurve Constant(float value) { return {{{0.0f, value}}}; }
-  static AudioCurve Line(float from, float to) { return {{{0.0f, from}, {1.0f, to}}}; }
-  bool operator==(const AudioCurve&) const = default;
-};
 
 // Everything a preset copies from one source to another.
 struct AudioVoiceSettings {
@@ -45,10 +32,11 @@ struct AudioVoiceSettings {
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
   // Over distance / maxDistance.
-  AudioCurve customRolloff = AudioCurve::Line(1.0f, 0.0f);
-  AudioCurve reverbZoneMixCurve = AudioCurve::Constant(1.0f);
-  AudioCurve spatialBlendCurve = AudioCurve::Constant(0.0f);
-  AudioCurve spreadCurve = AudioCurve::Constant(0.0f);
+  AnimationCurve customRolloff = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+  // Kept for presets; OpenAL has no reverb zones or spread, and the blend is the value above.
+  AnimationCurve reverbZoneMixCurve = AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+  AnimationCurve spatialBlendCurve = AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
+  AnimationCurve spreadCurve = AnimationCurve::Constant(0.0f, 1.0f, 0.0f);
 };
 
 class AudioVoice {
@@ -97,10 +85,14 @@ class AudioVoice {
   // Pushes gain and direction to the device; AudioDevice::Update calls it every frame.
   void Apply();
 
+  // A voice made before any device was open takes a source from the current one.
+  void BindToCurrentDevice();
+
  private:
   friend class AudioDevice;
   bool Live() const;
   void Detach();
+  void Acquire();
 
   AudioDevice* m_Device = nullptr;
   unsigned m_Source = 0;
