@@ -7,6 +7,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/core/DataManager.h"
 #include "game/core/Save.h"
+#include "game/util/StringExtensions.h"
 
 using Vorlaine::Core::Data;
 using Vorlaine::Core::DataManager;
@@ -58,6 +59,11 @@ TEST_F(SaveRecord, AFreshRecordIsWrittenInTheStoredLayoutToTheByte) {
   Data fresh;
   EXPECT_EQ(Serializer::Serialize(fresh, Data::RecordType()), FreshRecordText("0.0.1"));
   EXPECT_EQ(Serializer::Serialize(fresh), FreshRecordText("0.0.1"));
+  // The text helpers write and read records the same way.
+  EXPECT_EQ(Vorlaine::TextHelpers::StringExtensions::XMLSerialize(fresh), FreshRecordText("0.0.1"));
+  fresh.Currency = 5;
+  Data back = Vorlaine::TextHelpers::StringExtensions::XMLDeserialize<Data>(Serializer::Serialize(fresh));
+  EXPECT_EQ(back.Currency, 5);
 }
 
 TEST_F(SaveRecord, FirstLaunchStoresAFreshRecordAtOnceAndOwnsShipZeroInMemory) {
