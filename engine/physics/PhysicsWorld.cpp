@@ -243,8 +243,11 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 void PhysicsWorld::OnFixedStep() {
   SyncTransforms();
 
+  // A step of zero time finds new pairs and updates contacts (where the callbacks come
+  // from) and skips the solver: triggers have nothing to solve, and the solver's islands
+  // and second fixture sync were most of the step's cost.
   m->inStep = true;
-  m->world.Step(Time::FixedDeltaTime(), 1, 1);
+  m->world.Step(0, 1, 1);
   m->inStep = false;
 
   // Contacts that were touching before this step and still are: stays.
