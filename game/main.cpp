@@ -1,1 +1,83 @@
-int main() { return 0; }
+// Vorlaine: a 2D arena shooter. Reads top to bottom: command line, platform, scene, loop.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/MainLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/UserDataDirectory.h"
+#include "game/content/GameScene.h"
+#include "game/content/Tools.h"
+
+using namespace Engine;
+
+int main(int argc, char** argv) {
+  // --- Command line ---
+  const std::string program = std::filesystem::path(argv[0]).filename().string();
+  const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << program << ": " << parsed.error << "\n\n" << Usage(program);
+    return 2;
+  }
+  const AppOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << Usage(program);
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "Vorlaine " << Application::Version() << "\n";
+    return 0;
+  }
+
+  // --- Platform ---
+  if (!options.dataDir.empty()) SetUserDataDirectory(options.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(UserDataDirectory(), ec);
+  Log::SetFile((UserDataDirectory() / "vorlaine.log").string());
+  try {
+    KeyValueStore::SetInstance(std::make_shared<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultFile()));
+  } catch (const StorageError& e) {
+    Log::Error("App", "{}; progress will not be kept this time", e.what());
+  }
+  Random::Seed(options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))));
+  Log::Info("App", "Vorlaine {} starting, seed {}", Application::Version(), Random::CurrentSeed());
+  if (!options.renderSound.empty()) return Vorlaine::Content::RenderSoundToFile(options.renderSound, options.soundOut);
+  if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+  GraphicsDeviceOptions window;
+  window.headless = options.headless;
+  std::string error;
+  std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create(window, &error);
+  if (!device && !options.headless) {
+    std::cerr << program << ": cannot open the game window: " << error << "\n";
+    return 1;
+  }
+  if (device && options.fullscreen) device->SetFullscreen(true);
+  if (!options.gallery.empty()) return Vorlaine::Content::RenderGallery(options.gallery);
+
+  // --- Scene ---
+  Scene scene;
+  Vorlaine::Content::GameScene::Build(scene, options);
+
+  // --- Loop ---
+  LoopSettings loop;
+  loop.headless = options.headless;
+  loop.frames = options.frames;
+  loop.screenshot = options.screenshot;
+  loop.screenshotFrame = options.screenshotFrame;
+  loop.profile = options.profile;
+  const int code = RunLoop(scene, device.get(), loop);
+  Log::Info("App", "Vorlaine stopped");
+  return code;
+}

@@ -30,7 +30,6 @@ std::string Usage(const std::string& program) {
       "  --headless             no window; render offscreen\n"
       "  --frames N             stop after N frames (headless default 600)\n"
       "  --seed N               seed the random generator\n"
-      "  --autopilot            a built-in pilot plays the run\n"
       "  --screenshot FILE      save a PNG of a frame\n"
       "  --at FRAME             the frame to save (default: the last)\n"
       "  --gallery DIR          render the look gallery into DIR and exit\n"
@@ -59,7 +58,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--version") o.version = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--autopilot") o.autopilot = true;
     else if (a == "--profile") o.profile = true;
     else if (a == "--frames") {
       if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return fail("--frames needs a whole number above 0");

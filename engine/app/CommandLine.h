@@ -23,7 +23,6 @@ struct AppOptions {
   bool quickstart = false;
   int quickstartShip = 0;
   std::string bullet;
-  bool autopilot = false;
   bool profile = false;
   bool fullscreen = false;
 };

@@ -1,0 +1,57 @@
+#pragma once
+// The gameplay modifiers of a run. Skills, overwhelm skills and bosses write them; the ship,
+// bullets, enemies, HUD, grading and the result screen read them whenever they need a value,
+// so nothing keeps a copy.
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/State.h"
+
+namespace Vorlaine::Shooter {
+class NegativeColors;
+}
+
+namespace Vorlaine::Shooter::Skills {
+
+class Library : public Engine::Component {
+ public:
+  static inline Library* Instance = nullptr;
+
+  Library();
+  ~Library() override;
+
+  bool SuperShot = false;
+  int MaxWave = 15;
+  int DamageTook = 0;
+  float EnemySpeed = 1;
+  float EnemyRotation = 1;
+  glm::vec2 ClampX{-12, 12};
+  glm::vec2 ClampY{-6.5f, 6.5f};
+  bool Immortal = false;
+  bool CanPause = true;
+  float ShootRate = 0;
+  float ImmortalDelay = 0;
+  float FreeDashChance = 0;
+  bool OverheatSuperShot = false;
+  float CurrencyBonus = 0;
+  Engine::Ref<NegativeColors> NegativeColor;
+  bool BossKilled = false;
+
+  void Start() override;
+
+  // Opens a double-damage window of `duration` seconds; each call restarts it.
+  void EnableSuperShot(float duration);
+  void DisableSuperShot() { SuperShot = false; }
+  // The screen inversion follows 0.6 s later.
+  void EnableNegative();
+  void DisableNegative();
+  void _EnableNegative();
+  void _DisableNegative();
+  void ComputeDamage();
+  void Behave(Core::State state);
+
+  static constexpr float NEGATIVE_DELAY = 0.6f;
+};
+
+}  // namespace Vorlaine::Shooter::Skills
