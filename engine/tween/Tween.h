@@ -21,7 +21,7 @@ using TweenCallback = Callback<void(), 48>;
 enum class LoopType : uint8_t {
   Restart,      // every loop runs from the start to the end
   Yoyo,         // every other loop runs backwards
-  Incremental,  // every loop starts where the previous one ended
+  Incremental,  // every loop starts where the previous one ended (paths and punches restart)
 };
 
 class Tween {

@@ -127,6 +127,13 @@ TweenManager* TweenManager::Find() {
 void TweenManager::Grow(bool report) {
   const auto first = static_cast<uint32_t>(Capacity());
   m_Chunks.push_back(std::make_unique<TweenSlot[]>(CHUNK_SIZE));
+  // Room for the usual punch, shake, path or sequence up front, so that a slot handed a bigger one
+  // than before does not have to allocate in play.
+  for (size_t i = 0; i < CHUNK_SIZE; ++i) {
+    m_Chunks.back()[i].points.reserve(RESERVED_POINTS);
+    m_Chunks.back()[i].marks.reserve(RESERVED_POINTS * 2);
+    m_Chunks.back()[i].items.reserve(RESERVED_ITEMS);
+  }
   // Lowest indices on top: the pool fills in order.
   for (uint32_t i = CHUNK_SIZE; i-- > 0;) m_Free.push_back(first + i);
   if (report) Log::Info("Tween", "pool grew to {} tweens", Capacity());

@@ -22,6 +22,9 @@ class TweenManager final : public SceneSystem, public Object {
  public:
   static constexpr size_t CHUNK_SIZE = 256;
   static constexpr size_t INITIAL_CAPACITY = 1024;
+  // Waypoints kept ready in every slot: a 0.3 s shake at 100 a second needs 30.
+  static constexpr size_t RESERVED_POINTS = 32;
+  static constexpr size_t RESERVED_ITEMS = 8;
 
   TweenManager();
   ~TweenManager() override;

@@ -3,7 +3,8 @@
 // alpha, camera sizes, plain floats) goes through a getter and a setter:
 //   DOMove(transform, {0, 0, 0}, 0.2f).SetEase(Ease::OutBack);
 //   Tweens::To(*this, [this] { return m_Speed; }, [this](float v) { m_Speed = v; }, -3, 0.1f);
-//   DOFade(sprite, [&sprite] { return sprite.GetColor(); }, [&sprite](Color c) { sprite.SetColor(c); }, 0.2f, 0.5f);
+//   DOFade(group, 1, 0.2f).SetDelay(1);                  any object with Alpha() / SetAlpha()
+//   DOColor(sprite, palette.SecondColor, 0.3f);         any object with GetColor() / SetColor()
 // A tween with a target ends silently once the target is destroyed, so a setter may use
 // the target freely. Without a target (Tweens::To with no object) the setter must stay valid.
 // Tweens run in game time with easing OutQuad unless told otherwise.
@@ -176,8 +177,8 @@ Tween DOFade(Object& target, G&& getter, S&& setter, float endAlpha, float durat
                                        glm::vec4(endAlpha, 0, 0, 0), 0x1, duration);
 }
 
-// Shortcuts for objects with `Color GetColor()` / `SetColor(Color)` (renderers, images) or
-// `float GetAlpha()` / `SetAlpha(float)` (canvas groups).
+// Shortcuts for objects with `GetColor()` / `SetColor(Color)` (sprite renderers, UI
+// graphics) or `Alpha()` / `SetAlpha(float)` (canvas groups, UI graphics).
 template <class T>
 concept ColorTarget = std::derived_from<T, Object> && requires(T& t, const Color& c) {
   { t.GetColor() } -> std::convertible_to<Color>;
@@ -185,7 +186,7 @@ concept ColorTarget = std::derived_from<T, Object> && requires(T& t, const Color
 };
 template <class T>
 concept AlphaTarget = std::derived_from<T, Object> && requires(T& t, float a) {
-  { t.GetAlpha() } -> std::convertible_to<float>;
+  { t.Alpha() } -> std::convertible_to<float>;
   t.SetAlpha(a);
 };
 
@@ -198,7 +199,7 @@ template <class T>
   requires(ColorTarget<T> || AlphaTarget<T>)
 Tween DOFade(T& target, float endAlpha, float duration) {
   if constexpr (AlphaTarget<T>)
-    return DOFade(target, [&target] { return static_cast<float>(target.GetAlpha()); },
+    return DOFade(target, [&target] { return static_cast<float>(target.Alpha()); },
                   [&target](float a) { target.SetAlpha(a); }, endAlpha, duration);
   else
     return DOFade(target, [&target] { return Color(target.GetColor()); },

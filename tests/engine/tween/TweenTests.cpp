@@ -27,6 +27,14 @@ class Tinted : public Component {
   }
 };
 
+// Something with only an alpha, as a canvas group.
+class Group : public Component {
+ public:
+  float alpha = 1;
+  float Alpha() const { return alpha; }
+  void SetAlpha(float a) { alpha = a; }
+};
+
 class TweenTest : public SceneFixture {
  protected:
   TweenManager& tweens = scene.AddSystem<TweenManager>();
@@ -175,6 +183,11 @@ TEST_F(TweenTest, GetterSetterTweensAndColourAndAlpha) {
   DOColor(tint, Color(1, 1, 1, 1), 1.0f).SetEase(Ease::Linear);
   Step(1.1f);
   EXPECT_EQ(tint.color, Color::white);
+
+  Group& group = scene.CreateObject("group").AddComponent<Group>();
+  DOFade(group, 0.5f, 0.2f).SetDelay(1);
+  Step(1.3f);
+  EXPECT_EQ(group.alpha, 0.5f);
 
   // A 2D vector through free functions, with no target at all.
   glm::vec2 v{0, 0};
