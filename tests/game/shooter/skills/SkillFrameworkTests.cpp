@@ -124,3 +124,53 @@ TEST_F(LibraryTest, GetSkillsLeavesOneComponentPerSkill) {
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "game/shooter/skills/SkillAssets.h"
+
+namespace {
+
+using Shooter::Skills::LoadSkillAssets;
+using Shooter::Skills::SkillAssetError;
+
+TEST(SkillAssetsTest, TheShippedSkillsLoad) {
+  const auto skills = LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
+  ASSERT_EQ(skills.size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(skills[i].SkillID, i);
+  EXPECT_EQ(skills[10].LevelUpValue[0], 100) << "the overheat skill is off at level 0";
+}
+
+TEST(SkillAssetsTest, ABrokenFileIsRefusedNamingTheEntry) {
+  const std::string entry =
+      R"("SkillKind": "k", "SkillSprite": "s", "SkillName": "n", "SkillName_FR": "n", "SkillDescription": "d", "SkillDescription_FR": "d")";
+  struct Case {
+    std::string skills;
+    std::string error;
+  };
+  const Case cases[] = {
+      {R"([{"SkillID": 12, )" + entry + R"(, "LevelMax": 1, "LevelUpValue": [0, 1], "Cost": [0, 1]}])",
+       "skills[0].SkillID: 12 is outside 0..11"},
+      {R"([{"SkillID": 3, )" + entry + R"(, "LevelMax": 2, "LevelUpValue": [0, 1], "Cost": [0, 1, 2]}])",
+       "skills[0].LevelUpValue: needs LevelMax + 1 = 3 numbers"},
+      {R"([{"SkillID": 1, )" + entry + R"(, "LevelMax": 1, "LevelUpValue": [0, 1], "Cost": [0, 1]}, {"SkillID": 1, )" +
+           entry + R"(, "LevelMax": 1, "LevelUpValue": [0, 1], "Cost": [0, 1]}])",
+       "skills[1].SkillID: 1 is used twice"},
+      {R"([{"SkillID": 0, "LevelMax": 1}])", "skills[0].SkillKind: is missing"},
+  };
+  const auto path = std::filesystem::temp_directory_path() / "vorlaine_skills_test.json";
+  for (const Case& c : cases) {
+    std::ofstream(path) << R"({"skills": )" << c.skills << "}";
+    try {
+      LoadSkillAssets(path);
+      ADD_FAILURE() << "accepted: " << c.skills;
+    } catch (const SkillAssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+  std::ofstream(path) << "{ not json";
+  EXPECT_THROW(LoadSkillAssets(path), SkillAssetError);
+}
+
+}  // namespace
