@@ -270,11 +270,10 @@ std::vector<float> RenderSong(const Song& song) {
     if (delay > 0) {
       // The echo of the loop's end lands on its start; a few passes settle that.
       std::vector<float> wet(total, 0.0f);
+      const float fb = song.echo.feedback;
       for (int pass = 0; pass < 3; ++pass) {
-        for (size_t i = 0; i < total; ++i) {
-          const size_t from = (i + total - delay) % total;
-          wet[i] = out[from] + song.echo.feedback * wet[from];
-        }
+        for (size_t i = 0; i < delay; ++i) wet[i] = out[total - delay + i] + fb * wet[total - delay + i];
+        for (size_t i = delay; i < total; ++i) wet[i] = out[i - delay] + fb * wet[i - delay];
       }
       for (size_t i = 0; i < total; ++i) out[i] += song.echo.mix * wet[i];
     }

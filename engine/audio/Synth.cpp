@@ -78,96 +78,169 @@ size_t LayerSamples(const Layer& layer, float noteHold) {
   return Samples(layer.delay) + Samples(env.Length());
 }
 
-void RenderLayer(const Layer& layer, float* out, size_t outCount, size_t offset, uint32_t seed, float noteFreq,
-                 float noteHold, float pitchScale) {
-  Envelope env = layer.env;
-  if (noteHold >= 0.0f) env.hold = noteHold;
-  const size_t start = offset + Samples(layer.delay);
+namespace {
+
+// sin(2 pi p) for p in [0, 1): folded to a quarter wave, then a degree-9 series (error < 4e-6).
+inline float Sin01(float p) {
+  float x = (p < 0.5f ? p : p - 1.0f) * TWO_PI;  // -pi .. pi
+  constexpr float HALF_PI = 0.5f * std::numbers::pi_v<float>;
+  if (x > HALF_PI) x = std::numbers::pi_v<float> - x;
+  else if (x < -HALF_PI) x = -std::numbers::pi_v<float> - x;
+  const float x2 = x * x;
+  return x * (1.0f + x2 * (-1.0f / 6.0f + x2 * (1.0f / 120.0f + x2 * (-1.0f / 5040.0f + x2 * (1.0f / 362880.0f)))));
+}
+
+// A soft clipper shaped like tanh, saturating at +-1 beyond 3.
+inline float SoftClip(float x) {
+  if (x > 3.0f) return 1.0f;
+  if (x < -3.0f) return -1.0f;
+  const float x2 = x * x;
+  return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+struct Osc {
+  float phase = 0.0f;
+  float noise = 0.0f, noiseClock = 0.0f;
+  Rng rng;
+  explicit Osc(uint32_t seed) : rng(seed) { noise = rng.Next(); }
+};
+
+// One oscillator sample; the wave is a template argument so the per-sample loop has no switch.
+template <Wave W>
+inline float Oscillate(Osc& o, float f, float dt, float duty, float invRate) {
+  float v;
+  if constexpr (W == Wave::Sine) {
+    v = Sin01(o.phase);
+  } else if constexpr (W == Wave::Square) {
+    v = o.phase < duty ? 1.0f : -1.0f;
+    v += PolyBlep(o.phase, dt);
+    float p2 = o.phase + 1.0f - duty;
+    if (p2 >= 1.0f) p2 -= 1.0f;
+    v -= PolyBlep(p2, dt);
+  } else if constexpr (W == Wave::Saw) {
+    v = 2.0f * o.phase - 1.0f - PolyBlep(o.phase, dt);
+  } else if constexpr (W == Wave::Triangle) {
+    v = 1.0f - 4.0f * std::abs(o.phase - 0.5f);
+  } else {
+    if (f <= 0.0f) {
+      o.noise = o.rng.Next();
+    } else {
+      o.noiseClock += f * invRate;
+      if (o.noiseClock >= 1.0f) {
+        o.noiseClock -= std::floor(o.noiseClock);
+        o.noise = o.rng.Next();
+      }
+    }
+    v = o.noise;
+  }
+  o.phase += dt;
+  if (o.phase >= 1.0f) o.phase -= 1.0f;
+  return v;
+}
+
+template <Wave W>
+void RenderWave(const Layer& layer, const Envelope& env, float* out, size_t count, uint32_t seed, float f0, float f1) {
   const size_t nA = Samples(env.attack), nD = Samples(env.decay), nH = Samples(env.hold), nR = Samples(env.release);
   const size_t total = nA + nD + nH + nR;
-  if (total == 0 || start >= outCount) return;
-  const size_t count = std::min(total, outCount - start);
-
-  const float tune = pitchScale * std::exp2(layer.detune / 1200.0f);
-  const float scale = noteFreq > 0.0f ? noteFreq : 1.0f;
-  const float f0 = layer.freq * scale * tune;
-  const float f1 = layer.freqEnd < 0.0f ? f0 : layer.freqEnd * scale * tune;
-  const float layerSeconds = float(total) / float(SAMPLE_RATE);
+  const float invRate = 1.0f / float(SAMPLE_RATE);
+  const float layerSeconds = float(total) * invRate;
   const float slideT = layer.slideTime > 0.0f ? layer.slideTime : layerSeconds;
   const float filterT = layer.filterTime > 0.0f ? layer.filterTime : layerSeconds;
   const float releaseFrom = (nD > 0 || nH > 0) ? env.sustain : 1.0f;
   const float driveK = 1.0f + layer.drive * 4.0f;
-  const float driveNorm = layer.drive > 0.0f ? 1.0f / std::tanh(driveK) : 1.0f;
+  const bool drive = layer.drive > 0.0f;
+  const float driveNorm = drive ? 1.0f / SoftClip(driveK) : 1.0f;
   const bool lp = layer.lowpass > 0.0f, hp = layer.highpass > 0.0f;
   const bool sweepsFilter = layer.lowpassEnd >= 0.0f || layer.highpassEnd >= 0.0f;
+  const float duty = std::clamp(layer.duty, 0.05f, 0.95f);
+  const bool vibrato = layer.vibratoDepth > 0.0f;
+  const float vibratoStep = layer.vibratoRate * invRate;
 
-  Rng rng(seed * 2654435761u + 12345u);
+  // The slide is stepped, not recomputed: one multiply (or add) per sample.
+  const size_t slideSamples = std::max<size_t>(1, size_t(slideT * float(SAMPLE_RATE)));
+  const bool slides = f1 != f0;
+  const bool exponential = layer.slide == Slide::Exponential && f0 > 0.0f && f1 > 0.0f;
+  const float slideStep = !slides ? 0.0f
+                          : exponential ? std::pow(f1 / f0, 1.0f / float(slideSamples))
+                                        : (f1 - f0) / float(slideSamples);
+
+  Osc osc(seed * 2654435761u + 12345u);
   Svf low, high;
-  float phase = 0.0f, noise = rng.Next(), noiseClock = 0.0f;
-  const float invRate = 1.0f / float(SAMPLE_RATE);
+  float f = f0, vibratoPhase = 0.0f;
+  auto setFilters = [&](size_t i) {
+    const float u = std::min(float(i) * invRate / filterT, 1.0f);
+    if (lp) low.Set(Sweep(layer.lowpass, layer.lowpassEnd, u), layer.resonance);
+    if (hp) high.Set(Sweep(layer.highpass, layer.highpassEnd, u), layer.resonance);
+  };
+  setFilters(0);
+  const bool refilter = (lp || hp) && sweepsFilter;
+  size_t untilRefilter = FILTER_UPDATE;
 
-  for (size_t i = 0; i < count; ++i) {
-    const float t = float(i) * invRate;
-    if ((lp || hp) && (i == 0 || (sweepsFilter && i % FILTER_UPDATE == 0))) {
-      const float u = std::min(t / filterT, 1.0f);
-      if (lp) low.Set(Sweep(layer.lowpass, layer.lowpassEnd, u), layer.resonance);
-      if (hp) high.Set(Sweep(layer.highpass, layer.highpassEnd, u), layer.resonance);
+  // The signal at sample i, before the envelope.
+  auto sample = [&](size_t i) __attribute__((always_inline)) {
+    if (refilter && --untilRefilter == 0) {
+      untilRefilter = FILTER_UPDATE;
+      setFilters(i);
     }
-    float f = f1 == f0 ? f0
-                       : (layer.slide == Slide::Linear ? f0 + (f1 - f0) * std::min(t / slideT, 1.0f)
-                                                       : Sweep(f0, f1, std::min(t / slideT, 1.0f)));
-    if (layer.vibratoDepth > 0.0f) f *= 1.0f + layer.vibratoDepth * std::sin(TWO_PI * layer.vibratoRate * t);
-    const float dt = std::clamp(f * invRate, 0.0f, 0.5f);
-
-    float v;
-    switch (layer.wave) {
-      case Wave::Sine: v = std::sin(TWO_PI * phase); break;
-      case Wave::Square: {
-        const float duty = std::clamp(layer.duty, 0.05f, 0.95f);
-        v = phase < duty ? 1.0f : -1.0f;
-        v += PolyBlep(phase, dt);
-        float p2 = phase + 1.0f - duty;
-        if (p2 >= 1.0f) p2 -= 1.0f;
-        v -= PolyBlep(p2, dt);
-        break;
-      }
-      case Wave::Saw: v = 2.0f * phase - 1.0f - PolyBlep(phase, dt); break;
-      case Wave::Triangle: v = 1.0f - 4.0f * std::abs(phase - 0.5f); break;
-      case Wave::Noise:
-      default:
-        if (f <= 0.0f) {
-          noise = rng.Next();
-        } else {
-          noiseClock += f * invRate;
-          if (noiseClock >= 1.0f) {
-            noiseClock -= std::floor(noiseClock);
-            noise = rng.Next();
-          }
-        }
-        v = noise;
-        break;
+    if (slides) {
+      if (i < slideSamples) f = exponential ? f * slideStep : f + slideStep;
+      else f = f1;
     }
-    phase += dt;
-    if (phase >= 1.0f) phase -= 1.0f;
-
-    if (layer.drive > 0.0f) v = std::tanh(v * driveK) * driveNorm;
+    float fNow = f;
+    if (vibrato) {
+      fNow *= 1.0f + layer.vibratoDepth * Sin01(vibratoPhase);
+      vibratoPhase += vibratoStep;
+      if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+    }
+    const float dt = std::clamp(fNow * invRate, 0.0f, 0.5f);
+    float v = Oscillate<W>(osc, fNow, dt, duty, invRate);
+    if (drive) v = SoftClip(v * driveK) * driveNorm;
     if (lp) {
       float unused;
       v = low.Process(v, unused);
     }
     if (hp) high.Process(v, v);
+    return v * layer.gain;
+  };
 
-    float e;
-    if (i < nA) e = float(i) / float(nA);
-    else if (i < nA + nD) {
-      const float u = 1.0f - float(i - nA) / float(nD);
-      e = env.sustain + (1.0f - env.sustain) * u * u;
-    } else if (i < nA + nD + nH) e = env.sustain;
-    else {
-      const float u = 1.0f - float(i - nA - nD - nH) / float(std::max<size_t>(nR, 1));
-      e = releaseFrom * u * u;
-    }
-    out[start + i] += v * e * layer.gain;
+  // The envelope stage by stage, so the per-sample work holds no stage test.
+  const float sustain = env.sustain;
+  const size_t ends[4] = {nA, nA + nD, nA + nD + nH, total};
+  size_t i = 0;
+  for (const size_t stop = std::min(ends[0], count); i < stop; ++i) out[i] += sample(i) * (float(i) / float(nA));
+  for (const size_t stop = std::min(ends[1], count); i < stop; ++i) {
+    const float u = 1.0f - float(i - ends[0]) / float(nD);
+    out[i] += sample(i) * (sustain + (1.0f - sustain) * u * u);
+  }
+  for (const size_t stop = std::min(ends[2], count); i < stop; ++i) out[i] += sample(i) * sustain;
+  const float releaseRate = 1.0f / float(std::max<size_t>(nR, 1));
+  for (const size_t stop = std::min(ends[3], count); i < stop; ++i) {
+    const float u = 1.0f - float(i - ends[2]) * releaseRate;
+    out[i] += sample(i) * (releaseFrom * u * u);
+  }
+}
+
+}  // namespace
+
+void RenderLayer(const Layer& layer, float* out, size_t outCount, size_t offset, uint32_t seed, float noteFreq,
+                 float noteHold, float pitchScale) {
+  Envelope env = layer.env;
+  if (noteHold >= 0.0f) env.hold = noteHold;
+  const size_t start = offset + Samples(layer.delay);
+  const size_t total = Samples(env.attack) + Samples(env.decay) + Samples(env.hold) + Samples(env.release);
+  if (total == 0 || start >= outCount) return;
+  const size_t count = std::min(total, outCount - start);
+  const float tune = pitchScale * std::exp2(layer.detune / 1200.0f);
+  const float scale = noteFreq > 0.0f ? noteFreq : 1.0f;
+  const float f0 = layer.freq * scale * tune;
+  const float f1 = layer.freqEnd < 0.0f ? f0 : layer.freqEnd * scale * tune;
+  float* dst = out + start;
+  switch (layer.wave) {
+    case Wave::Sine: RenderWave<Wave::Sine>(layer, env, dst, count, seed, f0, f1); break;
+    case Wave::Square: RenderWave<Wave::Square>(layer, env, dst, count, seed, f0, f1); break;
+    case Wave::Saw: RenderWave<Wave::Saw>(layer, env, dst, count, seed, f0, f1); break;
+    case Wave::Triangle: RenderWave<Wave::Triangle>(layer, env, dst, count, seed, f0, f1); break;
+    case Wave::Noise: RenderWave<Wave::Noise>(layer, env, dst, count, seed, f0, f1); break;
   }
 }
 

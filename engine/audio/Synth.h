@@ -16,6 +16,8 @@
 namespace Engine::Synth {
 
 inline constexpr int SAMPLE_RATE = 44100;
+// Raised whenever a recipe would render differently, so cached clips are made again.
+inline constexpr uint32_t VERSION = 1;
 
 // A recipe that cannot be read; what() names the field and the problem.
 class SynthError : public std::runtime_error {

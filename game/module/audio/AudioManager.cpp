@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/core/DataManager.h"
 #include "game/module/audio/AudioTransformLinker.h"
 
 namespace Vorlaine::Module::Audio {
@@ -37,8 +38,12 @@ void AudioManager::SetVolumeSettingsReader(std::function<VolumeSettings()> reade
 }
 
 AudioManager::VolumeSettings AudioManager::ReadVolumeSettings() {
-  const auto& reader = VolumeReader();
-  return reader ? reader() : VolumeSettings{};
+  if (const auto& reader = VolumeReader()) return reader();
+  if (Core::DataManager::Instance) {
+    const Core::Data& data = Core::DataManager::Instance->Data();
+    return {data.MusicVolume, data.EffectVolume};
+  }
+  return {};
 }
 
 // --- Creation ---

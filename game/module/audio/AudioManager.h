@@ -58,12 +58,13 @@ class AudioManager : public Engine::Component {
     double Timestamp = 0.0;
   };
 
-  // The player's volume settings, integers 0..100 used as percentages.
+  // The player's volume settings, integers 0..100 used as percentages: MusicVolume and
+  // EffectVolume of the save record, read each time they are needed (100 with no record).
   struct VolumeSettings {
     int MusicVolume = 100;
     int EffectVolume = 100;
   };
-  // Where the settings are read each time they are needed (the save record installs this).
+  // Replaces the save record as the source of the settings (null: back to the record).
   static void SetVolumeSettingsReader(std::function<VolumeSettings()> reader);
   static VolumeSettings ReadVolumeSettings();
 

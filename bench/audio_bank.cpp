@@ -1,0 +1,171 @@
+// The sound bank's costs: synthesizing every clip at start (goal: well under 300 ms) and
+// mixing one second of 32 live sources, plus the heap traffic of steady playing.
+// Run from the repository root (or set VORLAINE_ASSETS).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/module/audio/AudioManager.h"
+#include "game/module/audio/SoundBank.h"
+
+namespace {
+std::atomic<long> g_Allocations{0};
+}  // namespace
+
+void* operator new(size_t size) {
+  g_Allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+using namespace Vorlaine::Module::Audio;
+
+namespace {
+
+bool BankPresent(benchmark::State& state) {
+  if (std::filesystem::exists(SoundBank::DefaultFile())) return true;
+  state.SkipWithError("assets/sounds.json not found: run from the repository root or set VORLAINE_ASSETS");
+  return false;
+}
+
+std::vector<std::string_view> EventsOf(bool music) {
+  std::vector<std::string_view> names;
+  for (int i = 1; i < Vorlaine::Shooter2D::AUDIO_EVENTS_COUNT; ++i) {
+    const std::string_view name = Vorlaine::Shooter2D::ToString(static_cast<Vorlaine::Shooter2D::AudioEvents>(i));
+    const bool isMusic = name == "MainMenu" || name.starts_with("BGM_");
+    if (isMusic == music) names.push_back(name);
+  }
+  return names;
+}
+
+void BM_SynthesizeWholeBank(benchmark::State& state) {
+  if (!BankPresent(state)) return;
+  Engine::Log::SetQuiet(true);
+  for (auto _ : state) {
+    AudioEventsData table;
+    SoundBank::Load(SoundBank::DefaultFile(), table);
+    benchmark::DoNotOptimize(table.Events().Count());
+  }
+  Engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_SynthesizeWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A later start: every clip read back from the cache.
+void BM_LoadBankFromCache(benchmark::State& state) {
+  if (!BankPresent(state)) return;
+  const auto dir = std::filesystem::temp_directory_path() / "vorlaine-bench-sound-cache";
+  std::filesystem::remove_all(dir);
+  Engine::Log::SetQuiet(true);
+  SoundBank::SetCacheDirectory(dir);
+  {
+    AudioEventsData warm;
+    SoundBank::Load(SoundBank::DefaultFile(), warm);
+  }
+  for (auto _ : state) {
+    AudioEventsData table;
+    SoundBank::Load(SoundBank::DefaultFile(), table);
+    benchmark::DoNotOptimize(table.Events().Count());
+  }
+  SoundBank::SetCacheDirectory({});
+  std::filesystem::remove_all(dir);
+  Engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_LoadBankFromCache)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SynthesizePart(benchmark::State& state) {
+  if (!BankPresent(state)) return;
+  const auto names = EventsOf(state.range(0) == 1);
+  Engine::Log::SetQuiet(true);
+  for (auto _ : state) {
+    AudioEventsData table;
+    SoundBank::Load(SoundBank::DefaultFile(), table, names);
+    benchmark::DoNotOptimize(table.Events().Count());
+  }
+  Engine::Log::SetQuiet(false);
+  state.SetLabel(state.range(0) == 1 ? "music" : "effects");
+}
+BENCHMARK(BM_SynthesizePart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One second of sound from 32 playing voices, mixed to stereo at 48 kHz in 60 frames.
+void BM_MixOneSecond32Sources(benchmark::State& state) {
+  auto device = Engine::AudioDevice::OpenLoopback(48000, 2);
+  if (!device) {
+    state.SkipWithError("no loopback device");
+    return;
+  }
+  Engine::Synth::EffectRecipe recipe;
+  Engine::Synth::Layer tone;
+  tone.wave = Engine::Synth::Wave::Saw;
+  tone.env = {0.01f, 0.1f, 0.8f, 1.8f, 0.1f};
+  recipe.layers.push_back(tone);
+  const auto clips = Engine::Synth::SynthesizeEffect("tone", recipe);
+  std::vector<std::unique_ptr<Engine::AudioVoice>> voices;
+  for (int i = 0; i < 32; ++i) {
+    auto v = std::make_unique<Engine::AudioVoice>();
+    v->SetClip(clips[0]);
+    v->SetLoop(true);
+    v->SetPitch(0.5f + 0.05f * float(i));
+    v->SetVolume(0.03f);
+    v->Settings().spatialBlend = float(i % 2);
+    v->SetPosition({float(i) - 16.0f, 0.0f, 0.0f});
+    v->Play();
+    voices.push_back(std::move(v));
+  }
+  for (auto _ : state)
+    for (int frame = 0; frame < 60; ++frame) device->Update(1.0f / 60.0f);
+  state.SetLabel("1 s of audio per iteration");
+}
+BENCHMARK(BM_MixOneSecond32Sources)->Unit(benchmark::kMillisecond);
+
+// A manager playing a short shot every frame: after warming up, no heap allocation.
+void BM_SteadyPlayAllocations(benchmark::State& state) {
+  auto device = Engine::AudioDevice::OpenLoopback(48000, 1);
+  Engine::Log::SetQuiet(true);
+  auto mixer = Engine::AudioMixer::CreateGameMixer();
+  AudioEventsData table;
+  Engine::Synth::EffectRecipe recipe;
+  Engine::Synth::Layer blip;
+  blip.env = {0.001f, 0.05f, 0.0f, 0.0f, 0.01f};
+  recipe.layers.push_back(blip);
+  recipe.variants = 3;
+  table.Events().Set("Shoot", AudioData(Engine::Synth::SynthesizeEffect("Shoot", recipe), 0.5f, {}));
+  {
+    Engine::Scene scene;
+    Engine::GameObject& o = scene.CreateObject("AudioManager");
+    o.SetActive(false);
+    AudioManager& m = o.AddComponent<AudioManager>();
+    m.m_AudioEventFile = &table;
+    m.m_InitialSourceCount = 8;
+    m.m_SoundEffectAudioMixer = mixer->FindGroup("SoundEffect");
+    o.SetActive(true);
+    for (int i = 0; i < 120; ++i) {
+      AudioManager::Play(Vorlaine::Shooter2D::AudioEvents::Shoot);
+      scene.Frame(1.0f / 60.0f);
+    }
+    long frames = 0;
+    const long before = g_Allocations.load();
+    for (auto _ : state) {
+      AudioManager::Play(Vorlaine::Shooter2D::AudioEvents::Shoot);
+      scene.Frame(1.0f / 60.0f);
+      ++frames;
+    }
+    state.counters["allocs/frame"] = double(g_Allocations.load() - before) / double(std::max(frames, 1L));
+  }
+  Engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_SteadyPlayAllocations);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "game/module/audio/AudioEvents.h"
+#include "game/module/audio/SoundBank.h"
+
+using Vorlaine::Module::Audio::AudioData;
+using Vorlaine::Module::Audio::AudioEventsData;
+using Vorlaine::Module::Audio::RenderEventToWav;
+using Vorlaine::Module::Audio::SoundBank;
+using Vorlaine::Module::Audio::SoundType;
+using Vorlaine::Shooter2D::AudioEvents;
+
+namespace {
+
+bool IsMusic(std::string_view name) { return name == "MainMenu" || name.starts_with("BGM_"); }
+
+float Peak(const Engine::AudioClip& c) {
+  float p = 0;
+  for (float s : c.Samples()) p = std::max(p, std::abs(s));
+  return p;
+}
+
+std::filesystem::path TempDir(const char* name) {
+  auto dir = std::filesystem::temp_directory_path() / ("vorlaine-test-" + std::string(name) + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// The errors these tests provoke are read from the capture, not printed.
+struct Quiet {
+  Quiet() { Engine::Log::SetQuiet(true); }
+  ~Quiet() { Engine::Log::SetQuiet(false); }
+};
+
+}  // namespace
+
+class ShippedSoundBank : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Quiet quiet;
+    Engine::Log::Capture capture;
+    s_Table = new AudioEventsData;
+    s_Loaded = SoundBank::Load(SoundBank::DefaultFile(), *s_Table);
+    s_Problems = capture.Count("[Sound]") - capture.Count("sound events synthesized");
+  }
+  static void TearDownTestSuite() { delete s_Table; }
+  static inline AudioEventsData* s_Table = nullptr;
+  static inline bool s_Loaded = false;
+  static inline size_t s_Problems = 0;
+};
+
+TEST_F(ShippedSoundBank, EveryEventTheGameCanPlayHasASound) {
+  ASSERT_TRUE(s_Loaded) << SoundBank::DefaultFile();
+  EXPECT_EQ(s_Problems, 0u);
+  for (int i = 1; i < Vorlaine::Shooter2D::AUDIO_EVENTS_COUNT; ++i) {
+    const std::string_view name = Vorlaine::Shooter2D::ToString(static_cast<AudioEvents>(i));
+    const AudioData* d = s_Table->Find(name);
+    ASSERT_NE(d, nullptr) << name;
+    ASSERT_FALSE(d->Clips.empty()) << name;
+    EXPECT_FALSE(d->Clip) << name;
+    for (const auto& clip : d->Clips) {
+      EXPECT_GT(Peak(*clip), 0.1f) << name;
+      EXPECT_LE(Peak(*clip), 1.0f) << name;
+    }
+    EXPECT_GT(d->Volume, 0.0f) << name;
+    EXPECT_EQ(d->SoundType, IsMusic(name) ? SoundType::Ambience : SoundType::SoundEffect) << name;
+  }
+  EXPECT_EQ(s_Table->Find("None"), nullptr);
+}
+
+TEST_F(ShippedSoundBank, MusicTracksLoopForHalfAMinuteWithoutASeam) {
+  for (const char* name : {"MainMenu", "BGM_Vanilla", "BGM_Drifter", "BGM_Mole", "BGM_WarMachine", "BGM_Shinobi", "BGM_Legend"}) {
+    const AudioData* d = s_Table->Find(name);
+    ASSERT_NE(d, nullptr) << name;
+    ASSERT_EQ(d->Clips.size(), 1u);
+    const auto s = d->Clips[0]->Samples();
+    EXPECT_GE(d->Clips[0]->Length(), 30.0f) << name;
+    EXPECT_EQ(d->MaxSoundCount, 0) << name << ": a looping re-play must not be refused";
+    // The jump from the last sample to the first is no larger than the ones inside the track.
+    float largest = 0;
+    for (size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+    EXPECT_LE(std::abs(s.front() - s.back()), largest) << name;
+  }
+}
+
+TEST_F(ShippedSoundBank, RapidFireSoundsAreShortAndDistinct) {
+  const auto length = [&](const char* name) { return s_Table->Find(name)->Clips[0]->Length(); };
+  EXPECT_LT(length("Shoot"), 0.1f);
+  EXPECT_LT(length("Hit"), 0.1f);
+  EXPECT_GT(length("Explosion"), 0.3f);
+  for (const char* name : {"Shoot", "Hit", "Explosion", "Bullet_Destroyer"}) {
+    const AudioData* d = s_Table->Find(name);
+    EXPECT_GE(d->Clips.size(), 2u) << name << ": variants keep a fast stream from sounding mechanical";
+    EXPECT_GT(d->MaxSoundCount, 0) << name;
+    const auto s = d->Clips[0]->Samples();
+    EXPECT_LT(std::abs(s.back()), 0.01f) << name << " ends on a click";
+  }
+}
+
+TEST(SoundBankTest, AMalformedEntryIsNamedAndTheRestLoads) {
+  Quiet quiet;
+  const auto dir = TempDir("bank");
+  Write(dir / "sounds.json", R"({ "events": {
+    "Shoot": { "Volume": 0.5, "Synth": { "layers": [ { "wave": "sqare" } ] } },
+    "Hit": { "Volume": 2, "Synth": { "layers": [ {} ] } },
+    "Dash": { "Volume": 0.5, "Synth": { "layers": [ {} ] }, "Loudness": 1 },
+    "Heal": { "Volume": 0.5 },
+    "Shot": { "Synth": { "layers": [ {} ] } },
+    "MainMenu": { "SoundType": "Music", "Music": "menu.json" },
+    "BGM_Mole": { "SoundType": "Ambience", "Music": "missing.json" },
+    "BGM_Legend": { "SoundType": "Ambience", "Music": "bad.json" },
+    "UI_Move": { "Volume": 0.25, "MaxSoundCount": 2, "Synth": { "layers": [ { "env": { "decay": 0.05 } } ] } }
+  } })");
+  Write(dir / "bad.json", R"({ "tempo": 120, "instruments": {}, "patterns": {}, "sequence": [] })");
+  const std::string file = (dir / "sounds.json").string();
+  Engine::Log::Capture log;
+  AudioEventsData table;
+  ASSERT_TRUE(SoundBank::Load(dir / "sounds.json", table));
+  const std::string expected[] = {
+      file + ": event \"Shoot\": Synth.layers[0].wave: unknown wave \"sqare\" (sine, square, saw, triangle or noise); left out",
+      file + ": event \"Hit\": Volume: value 2 is out of range; left out",
+      file + ": event \"Dash\": Loudness: unknown field; left out",
+      file + ": event \"Heal\": needs either \"Synth\" or \"Music\"; left out",
+      file + ": event \"Shot\": not an AudioEvents name; left out",
+      file + ": event \"MainMenu\": SoundType: \"Music\" is neither SoundEffect nor Ambience; left out",
+      file + ": event \"BGM_Mole\": Music: " + (dir / "missing.json").string() + " cannot be read; left out",
+      file + ": event \"BGM_Legend\": Music: " + (dir / "bad.json").string() + ": sequence: needs at least one section; left out",
+  };
+  for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << line;
+  ASSERT_EQ(table.Events().Count(), 1u);
+  const AudioData* move = table.Find("UI_Move");
+  ASSERT_NE(move, nullptr);
+  EXPECT_FLOAT_EQ(move->Volume, 0.25f);
+  EXPECT_EQ(move->MaxSoundCount, 2);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SoundBankTest, AnUnreadableFileLeavesAnEmptyTable) {
+  Quiet quiet;
+  const auto dir = TempDir("broken");
+  for (const char* text : {"{ \"events\": { ", "[1, 2]"}) {
+    Write(dir / "sounds.json", text);
+    Engine::Log::Capture log;
+    AudioEventsData table;
+    EXPECT_FALSE(SoundBank::Load(dir / "sounds.json", table));
+    EXPECT_TRUE(log.Contains("[Sound] " + (dir / "sounds.json").string() + ": ")) << text;
+    EXPECT_EQ(table.Events().Count(), 0u);
+  }
+  Engine::Log::Capture log;
+  AudioEventsData table;
+  EXPECT_FALSE(SoundBank::Load(dir / "nothing.json", table));
+  EXPECT_TRUE(log.Contains("nothing.json: cannot be read; the game runs without sounds"));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SoundBankTest, TheCacheGivesBackTheSameClipsUntilTheRecipeChanges) {
+  Quiet quiet;
+  const auto dir = TempDir("cache");
+  const auto write = [&](int freq) {
+    Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [ { "freq": )" + std::to_string(freq) +
+                                   R"(, "env": { "decay": 0.2 } } ], "variants": 2, "variantPitch": 1 } } } })");
+  };
+  SoundBank::SetCacheDirectory(dir / "cache");
+  write(440);
+  AudioEventsData fresh, cached, changed;
+  SoundBank::Load(dir / "sounds.json", fresh);
+  ASSERT_TRUE(std::filesystem::exists(dir / "cache" / "Hit.clips"));
+  SoundBank::Load(dir / "sounds.json", cached);
+  write(660);
+  SoundBank::Load(dir / "sounds.json", changed);
+  SoundBank::SetCacheDirectory({});
+
+  const auto& a = fresh.Find("Hit")->Clips;
+  const auto& b = cached.Find("Hit")->Clips;
+  ASSERT_EQ(b.size(), 2u);
+  for (size_t c = 0; c < 2; ++c) {
+    ASSERT_EQ(a[c]->SampleCount(), b[c]->SampleCount());
+    EXPECT_EQ(a[c]->Name(), b[c]->Name());
+    EXPECT_NE(a[c].get(), b[c].get());
+    for (size_t i = 0; i < a[c]->SampleCount(); i += 97) EXPECT_NEAR(a[c]->Samples()[i], b[c]->Samples()[i], 1.0f / 32767.0f);
+  }
+  // 660 Hz is a different sound: not the cached 440 Hz one.
+  const auto& x = changed.Find("Hit")->Clips[0]->Samples();
+  float difference = 0;
+  for (size_t i = 0; i < x.size(); ++i) difference = std::max(difference, std::abs(x[i] - a[0]->Samples()[i]));
+  EXPECT_GT(difference, 0.1f);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SoundBankTest, AnEventRendersToAWaveFile) {
+  Quiet quiet;
+  const auto dir = TempDir("wav");
+  const auto file = (dir / "shoot.wav").string();
+  ASSERT_EQ(RenderEventToWav("Shoot", file), 0);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 44u);
+  EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+  EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+  uint32_t dataBytes = 0;
+  std::memcpy(&dataBytes, bytes.data() + 40, 4);
+  EXPECT_EQ(dataBytes, bytes.size() - 44);
+  EXPECT_GT(dataBytes, 2u * 44100u / 50u);  // a few hundredths of a second of sound
+
+  EXPECT_EQ(RenderEventToWav("Shot", file), 1);
+  EXPECT_EQ(RenderEventToWav("Shoot", (dir / "no" / "such" / "dir.wav").string()), 1);
+  std::filesystem::remove_all(dir);
+}
