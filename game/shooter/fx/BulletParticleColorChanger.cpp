@@ -1,0 +1,15 @@
+#include "game/shooter/fx/BulletParticleColorChanger.h"
+
+#include "game/shooter/fx/DAManager.h"
+#include "game/shooter/fx/ParticleColors.h"
+
+namespace Vorlaine::Shooter {
+
+void BulletParticleColorChanger::OnEnable() {
+  // Effects enabled while the scene is still being built find no palette yet.
+  const DAManager* palette = DAManager::Instance;
+  if (!palette) return;
+  ParticleColors::SetColorOverLifetime(m_PSDash, palette->BulletGradient);
+}
+
+}  // namespace Vorlaine::Shooter

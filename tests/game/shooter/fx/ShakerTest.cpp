@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "game/shooter/fx/Shaker.h"
+#include "tests/support/SceneFixture.h"
+
+using Vorlaine::Shooter::Shaker;
+
+namespace {
+
+class ShakerTest : public SceneFixture {
+ protected:
+  void SetUp() override {
+    Engine::GameObject& object = scene.CreateObject("Main Camera");
+    camera = &object.AddComponent<Engine::Camera>();
+    camera->SetPixelSize({1600, 900});
+    shaker = &object.AddComponent<Shaker>();
+  }
+
+  // The skew the shaker gives the projection for a shake translation.
+  glm::vec2 Skew(glm::vec2 translation) const {
+    const float h = 2 * camera->NearClipPlane() * std::tan(glm::radians(camera->FieldOfView()) / 2);
+    const float k = Shaker::CAMERA_TRANSLATION_DAMPING_FACTOR;
+    return {2 * translation.x * k / (h * camera->Aspect()), 2 * translation.y * k / h};
+  }
+  glm::vec2 AppliedSkew() const {
+    const glm::mat4 p = camera->ProjectionMatrix();
+    return {p[2][0], p[2][1]};
+  }
+  bool AtRest() const {
+    return !camera->HasCustomProjection() && shaker->m_PreviousShakeTranslation == glm::vec3(0) &&
+           shaker->m_CurrentShakeTranslation == glm::vec3(0);
+  }
+
+  Engine::Camera* camera = nullptr;
+  Shaker* shaker = nullptr;
+  const Engine::AnimationCurve flat = Engine::AnimationCurve::Constant(0, 1, 1);
+};
+
+TEST_F(ShakerTest, RegistersItselfAndTakesItsCamera) {
+  EXPECT_EQ(Shaker::Instance, shaker);
+  EXPECT_EQ(shaker->m_Camera.Get(), camera);
+}
+
+TEST_F(ShakerTest, OverlappingAdditiveShakesAddUpAndRestOnlyAfterTheLongerEnds) {
+  // Each shake draws x then y per frame, so x takes the odd draws and y the even ones
+  // whichever shake runs first; with equal strengths the order does not matter.
+  const float strength = 10;
+  Engine::Random::Seed(42);
+  float draws[8];
+  for (float& d : draws) d = Engine::Random::Value();
+  // Two stretches each: the one run at the request, and the first frame's.
+  glm::vec2 expected(0);
+  for (int i = 0; i < 8; i += 2) expected += glm::vec2(draws[i] - 0.5f, draws[i + 1] - 0.5f) * strength;
+
+  Engine::Random::Seed(42);
+  shaker->Shake(0.5f, strength, &flat, true);
+  shaker->Shake(0.2f, strength, &flat, true);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 2);
+  StepFrames(1);
+  EXPECT_NEAR(shaker->m_PreviousShakeTranslation.x, expected.x, 1e-4f);
+  EXPECT_NEAR(shaker->m_PreviousShakeTranslation.y, expected.y, 1e-4f);
+  const glm::vec2 skew = Skew(expected);
+  EXPECT_NEAR(AppliedSkew().x, skew.x, 1e-6f);
+  EXPECT_NEAR(AppliedSkew().y, skew.y, 1e-6f);
+
+  Step(0.3f);  // the short one is over
+  EXPECT_EQ(shaker->m_ShakesInProgress, 1);
+  EXPECT_TRUE(camera->HasCustomProjection());
+
+  Step(0.25f);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 0);
+  EXPECT_TRUE(AtRest());
+  EXPECT_EQ(camera->ProjectionMatrix(), camera->DefaultProjectionMatrix());
+}
+
+TEST_F(ShakerTest, ZeroDurationShakeEndsAtOnceAndResetsTheCamera) {
+  camera->SetProjectionMatrix(glm::mat4(2.0f));  // left skewed by someone
+  shaker->Shake(0.0f, 50.0f);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 0);
+  EXPECT_TRUE(AtRest());
+  StepFrames(2);
+  EXPECT_TRUE(AtRest());
+}
+
+TEST_F(ShakerTest, NonAdditiveShakeStopsTheRunningOnesAndRunsAlone) {
+  shaker->Shake(0.5f, 10.0f, nullptr, true);
+  shaker->Shake(0.5f, 10.0f, nullptr, true);
+  StepFrames(3);
+  ASSERT_EQ(shaker->m_ShakesInProgress, 2);
+  ASSERT_TRUE(camera->HasCustomProjection());
+
+  shaker->Shake(0.1f, 10.0f, nullptr, false);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 1);
+  EXPECT_FALSE(camera->HasCustomProjection());  // reset before the new one applies
+  EXPECT_EQ(shaker->m_PreviousShakeTranslation, glm::vec3(0));
+
+  StepFrames(1);
+  EXPECT_TRUE(camera->HasCustomProjection());
+  Step(0.15f);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 0);
+  EXPECT_TRUE(AtRest());
+  // The stopped shakes never come back to count themselves out.
+  Step(0.5f);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 0);
+  EXPECT_TRUE(AtRest());
+}
+
+TEST_F(ShakerTest, SimpleShakeUsesTheFieldDefaults) {
+  shaker->m_Duration = 0.25f;
+  shaker->m_AdditiveShakes = true;
+  shaker->SimpleShake();
+  shaker->SimpleShake();
+  EXPECT_EQ(shaker->m_ShakesInProgress, 2);  // additive by the field
+  Step(0.2f);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 2);
+  Step(0.1f);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 0);
+  EXPECT_TRUE(AtRest());
+}
+
+TEST_F(ShakerTest, StrengthCurveScalesTheOffsets) {
+  const Engine::AnimationCurve silent = Engine::AnimationCurve::Constant(0, 1, 0);
+  shaker->Shake(0.5f, 1000.0f, &silent, true);
+  StepFrames(5);
+  EXPECT_FALSE(camera->HasCustomProjection());  // every offset was zero
+  EXPECT_EQ(shaker->m_ShakesInProgress, 1);
+}
+
+TEST_F(ShakerTest, ACallersCurveMayDieBeforeItsShakeEnds) {
+  {
+    const Engine::AnimationCurve temporary = Engine::AnimationCurve::Constant(0, 1, 1);
+    shaker->Shake(0.3f, 10.0f, &temporary, true);
+  }
+  StepFrames(3);
+  EXPECT_TRUE(camera->HasCustomProjection());
+  Step(0.3f);
+  EXPECT_TRUE(AtRest());
+}
+
+TEST_F(ShakerTest, ZoomDuringAShakeStillShows) {
+  shaker->Shake(0.5f, 10.0f, &flat, true);
+  StepFrames(2);
+  camera->SetOrthographicSize(2.5f);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(camera->ProjectionMatrix()[1][1], 1 / 2.5f);
+}
+
+TEST_F(ShakerTest, WithoutProjectionTheObjectMovesAndComesBack) {
+  Engine::GameObject& rig = scene.CreateObject("Rig");
+  rig.GetTransform().SetLocalPosition({1, 2, -10});
+  auto& moving = rig.AddComponent<Shaker>();
+  EXPECT_FALSE(moving.m_Camera);
+  moving.Shake(0.3f, 10.0f, &flat, true);
+  StepFrames(1);
+  EXPECT_EQ(rig.GetTransform().LocalPosition(), glm::vec3(1, 2, -10) + moving.m_PreviousShakeTranslation);
+  EXPECT_NE(moving.m_PreviousShakeTranslation, glm::vec3(0));
+  Step(0.35f);
+  const glm::vec3 p = rig.GetTransform().LocalPosition();
+  EXPECT_NEAR(p.x, 1, 1e-5f);
+  EXPECT_NEAR(p.y, 2, 1e-5f);
+  EXPECT_NEAR(p.z, -10, 1e-5f);
+}
+
+TEST_F(ShakerTest, ACameraShakerSetToMoveItsObjectAlsoMovesItBack) {
+  shaker->m_UseProjectionMatrix = false;
+  shaker->Shake(0.3f, 10.0f, &flat, true);
+  StepFrames(1);
+  EXPECT_FALSE(camera->HasCustomProjection());
+  EXPECT_NE(camera->GetTransform().LocalPosition(), glm::vec3(0));
+  Step(0.35f);
+  EXPECT_LT(glm::length(camera->GetTransform().LocalPosition()), 1e-5f);
+}
+
+TEST_F(ShakerTest, DeactivationLeavesTheViewAtRest) {
+  shaker->Shake(0.5f, 10.0f, &flat, true);
+  StepFrames(2);
+  shaker->GetGameObject().SetActive(false);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 0);
+  EXPECT_TRUE(AtRest());
+}
+
+}  // namespace
