@@ -11,10 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine::UI {
-
-class Graphic;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 

@@ -1,0 +1,122 @@
+// The UI pass on a full canvas (100 elements, 30 of them labels, see BuildBenchmarkCanvas)
+// at 1280x720 offscreen: the whole pass with the GPU work, the layout-and-submit part alone
+// (which must not touch the heap once warm), and pointer routing over the canvas.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/CameraProjection.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/BenchmarkCanvas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderPass.h"
+
+// Counts plain operator new while the UI submits (the GL driver's own mallocs are not ours).
+namespace {
+std::atomic<bool> g_Counting{false};
+std::atomic<size_t> g_News{0};
+}  // namespace
+void* operator new(size_t size) {
+  if (g_Counting.load(std::memory_order_relaxed)) g_News.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Engine;
+
+struct Fixture {
+  std::unique_ptr<GraphicsDevice> device;
+  RenderPipeline pipeline;
+  CameraProjection camera;
+  Scene scene;
+  UI::EventSystem* events = nullptr;
+
+  Fixture() {
+    Log::SetQuiet(true);
+    GraphicsDeviceOptions options;
+    options.headless = true;
+    device = GraphicsDevice::Create(options);
+    if (!device || !pipeline.Initialize(*device)) return;
+    UI::BuildBenchmarkCanvas(scene, 100, 30);
+    events = &scene.CreateObject("EventSystem").AddComponent<UI::EventSystem>();
+  }
+  bool Ready() const { return device && pipeline.Initialized(); }
+};
+
+Fixture& Shared() {
+  static Fixture f;
+  return f;
+}
+
+void BM_UiCanvasFrame(benchmark::State& state) {
+  Fixture& f = Shared();
+  if (!f.Ready()) return state.SkipWithError("no graphics device");
+  for (auto _ : state) {
+    f.device->BeginFrame();
+    f.pipeline.BeginWorld(f.camera, Color::black);
+    f.pipeline.EndWorld();
+    UI::RenderCanvases(f.pipeline, &f.scene);
+    glFinish();
+    f.device->Present();
+  }
+  state.counters["draw_calls"] = f.pipeline.LastBatchDrawCalls();
+}
+BENCHMARK(BM_UiCanvasFrame)->Unit(benchmark::kMillisecond);
+
+void BM_UiCanvasSubmit(benchmark::State& state) {
+  Fixture& f = Shared();
+  if (!f.Ready()) return state.SkipWithError("no graphics device");
+  Renderer2D& batch = f.pipeline.Batch();
+  const glm::ivec2 size = f.device->DrawableSize();
+  const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
+  // Warm: glyphs rasterized, buffers grown.
+  batch.Begin(pixels, size);
+  UI::DrawCanvases(batch, size, &f.scene);
+  batch.End();
+  size_t news = 0;
+  for (auto _ : state) {
+    batch.Begin(pixels, size);
+    g_News = 0;
+    g_Counting = true;
+    UI::DrawCanvases(batch, size, &f.scene);
+    g_Counting = false;
+    news += g_News;
+    state.PauseTiming();
+    batch.End();
+    state.ResumeTiming();
+  }
+  state.counters["news_per_frame"] = static_cast<double>(news) / static_cast<double>(state.iterations());
+  if (news) state.SkipWithError("the UI pass allocated");
+}
+BENCHMARK(BM_UiCanvasSubmit)->Unit(benchmark::kMicrosecond);
+
+void BM_UiPointerRouting(benchmark::State& state) {
+  Fixture& f = Shared();
+  if (!f.Ready()) return state.SkipWithError("no graphics device");
+  UI::Canvas::SetScreenSize(f.device->DrawableSize());
+  float x = 0;
+  for (auto _ : state) {
+    // A finger sweeping across the grid: a raycast with enters and exits at every move.
+    x = x > 1270 ? 0 : x + 37;
+    f.events->PointerMove(UI::PointerEventData::MOUSE_LEFT, {x, 360});
+  }
+}
+BENCHMARK(BM_UiPointerRouting)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
