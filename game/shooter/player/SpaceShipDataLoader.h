@@ -1,0 +1,57 @@
+#pragma once
+// Reads the ship records from assets/ships/*.json, one ship per file. The files are
+// authored content: every entry of SpaceShipData is written out (the wave list may be left
+// out until the waves name their templates), so a record never silently falls back to a
+// default. Loading is all or nothing: the first problem stops it with an error naming the
+// file, the entry and what is wrong, and the game does not start on half-read ships.
+//
+// Shape of a file (entries in any order):
+//   "Index": 0,                          whole number 0..5, each index in exactly one file
+//   "BGM": "BGM_Vanilla",                AudioEvents names
+//   "BulletType": "BULLET_DEFAULT",      one of the six player bullet pools
+//   "First_Color": "#35E8FF",            "#RRGGBB" or "#RRGGBBAA"
+//   "DashGradient": [["#35E8FF", 0], ["#35E8FF00", 1]],
+//                                        1 to 8 stops of colour (with alpha) and time 0..1
+//   "Visual": {"Shape": "Triangle", "Size": [0.9, 1.1]},
+//                                        a vector shape: Shape is a ShapeKind name; Size,
+//                                        Sides, InnerRatio, CornerRadius, Outline optional
+//   "OverheatSkillName": "OverwhelmSkill_SuperNova",
+//                                        resolved to the skill's template by the content code
+//   "WaveNames": ["..."]                 optional; resolved by the content code
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/shooter/player/SpaceShipData.h"
+
+namespace Vorlaine::Shooter {
+
+class SpaceShipDataError : public std::runtime_error {
+ public:
+  SpaceShipDataError(std::string file, std::string entry, std::string problem);
+
+  const std::string& File() const { return m_File; }
+  const std::string& Entry() const { return m_Entry; }  // empty when the file as a whole is wrong
+  const std::string& Problem() const { return m_Problem; }
+
+ private:
+  std::string m_File, m_Entry, m_Problem;
+};
+
+class SpaceShipDataLoader {
+ public:
+  static constexpr const char* FOLDER = "ships";
+
+  // $VORLAINE_ASSETS/ships, or assets/ships under the working folder.
+  static std::filesystem::path DefaultFolder();
+
+  // Every *.json of the folder, one ship per index 0..5, ordered by index.
+  static std::vector<SpaceShipData> LoadAll(const std::filesystem::path& folder = DefaultFolder());
+  static SpaceShipData LoadFile(const std::filesystem::path& file);
+  // `source` names the text in errors.
+  static SpaceShipData Parse(std::string_view json, const std::string& source);
+};
+
+}  // namespace Vorlaine::Shooter

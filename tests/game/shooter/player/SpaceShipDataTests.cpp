@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "game/shooter/player/SpaceShipData.h"
+#include "game/shooter/player/SpaceShipDataLoader.h"
+
+using namespace Vorlaine::Shooter;
+using Vorlaine::Module::Pooling::PoolType;
+using Vorlaine::Shooter2D::AudioEvents;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SpaceShipDataTest, AFreshRecordCarriesTheDefaults) {
+  const SpaceShipData d;
+  EXPECT_EQ(d.Index, 0);
+  EXPECT_EQ(d.BGM, AudioEvents::None);
+  EXPECT_EQ(d.Cost, 500);
+  EXPECT_TRUE(d.UnlockWithCurrency);
+  EXPECT_EQ(d.DashCount, 3);
+  EXPECT_EQ(d.LifeCount, 3);
+  EXPECT_EQ(d.Speed, 9.0f);
+  EXPECT_EQ(d.SpaceShipName_ENG, "Vanilla");
+  EXPECT_EQ(d.SpaceShipDescriptionOverHeat_FRA, "Lorem Ippsum");
+  EXPECT_EQ(d.OverheatPerShoot, 0.03f);
+  EXPECT_EQ(d.OverheatDuration, 5.0f);
+  EXPECT_EQ(d.ShootCooldown, 0.07f);
+  EXPECT_EQ(d.BulletType, PoolType::BULLET_DEFAULT);
+  EXPECT_FALSE(d.OverheatSkill);
+  EXPECT_EQ(d.First_Color, Engine::Color(0, 0, 0, 0));
+  EXPECT_EQ(d.FloorColor, Engine::Color(0, 0, 0, 1));
+  EXPECT_EQ(d.TimePerWave, 10.0f);
+  EXPECT_EQ(d.BossTime, 66.0f);
+  EXPECT_EQ(d.TimeToGetFastAchievement, 150);
+  EXPECT_FALSE(d.UseNegative);
+}
+
+class ShippedShipsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_Ships = SpaceShipDataLoader::LoadAll(); }
+  static inline std::vector<SpaceShipData> s_Ships;
+};
+
+TEST_F(ShippedShipsTest, SixShipsInIndexOrder) {
+  ASSERT_EQ(s_Ships.size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(s_Ships[i].Index, i);
+}
+
+TEST_F(ShippedShipsTest, EachShipHasItsAuthoredRole) {
+  struct Role {
+    const char* name;
+    PoolType bullet;
+    AudioEvents music;
+    int lives, dashes;
+    float speed, cooldown;
+    const char* skill;
+  };
+  const Role roles[] = {
+      {"Vanilla", PoolType::BULLET_DEFAULT, AudioEvents::BGM_Vanilla, 3, 3, 9, 0.07f, "OverwhelmSkill_SuperNova"},
+      {"Drifter", PoolType::BOOMERANG_BULLET, AudioEvents::BGM_Drifter, 3, 4, 10.5f, 0.12f, "OverwhelmSkill_LightSpeed"},
+      {"Mole", PoolType::BULLET_MINE, AudioEvents::BGM_Mole, 3, 2, 8, 0.30f, "OverwhelmSkill_Firework"},
+      {"Shinobi", PoolType::PIERCING_BULLET, AudioEvents::BGM_Shinobi, 3, 5, 11, 0.09f, "OverwhelmSkill_Copycat"},
+      {"War Machine", PoolType::BULLET_DESTROYER, AudioEvents::BGM_WarMachine, 6, 2, 7, 0.20f, "OverwhelmSkill_BlazeTrail"},
+      {"Legend", PoolType::BOUNCING_BULLET, AudioEvents::BGM_Legend, 2, 3, 9.5f, 0.08f, "OverheatSkill_Legacy"},
+  };
+  for (const Role& r : roles) {
+    const SpaceShipData& d = s_Ships.at(size_t(&r - roles));
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(d.SpaceShipName_ENG, r.name);
+    EXPECT_EQ(d.BulletType, r.bullet);
+    EXPECT_EQ(d.BGM, r.music);
+    EXPECT_EQ(d.LifeCount, r.lives);
+    EXPECT_EQ(d.DashCount, r.dashes);
+    EXPECT_FLOAT_EQ(d.Speed, r.speed);
+    EXPECT_FLOAT_EQ(d.ShootCooldown, r.cooldown);
+    EXPECT_EQ(d.OverheatSkillName, r.skill);
+    // About 4 to 6 s of continuous fire fills the gauge, whatever the gun.
+    const float secondsToFill = d.ShootCooldown / d.OverheatPerShoot;
+    EXPECT_GE(secondsToFill, 4.0f);
+    EXPECT_LE(secondsToFill, 6.0f);
+    EXPECT_FALSE(d.BGM_Name.empty());
+    EXPECT_NE(d.SpaceShipName_FRA, "");
+  }
+  EXPECT_FALSE(s_Ships[5].UnlockWithCurrency) << "the legend is earned, not bought";
+  EXPECT_TRUE(s_Ships[3].UseNegative);
+  for (int i : {0, 1, 2, 4, 5}) EXPECT_FALSE(s_Ships[i].UseNegative);
+}
+
+TEST_F(ShippedShipsTest, EveryShipLooksDifferent) {
+  std::set<std::string> firsts, floors;
+  std::set<std::tuple<int, int, float, float>> shapes;
+  for (const SpaceShipData& d : s_Ships) {
+    firsts.insert(d.First_Color.ToHex());
+    floors.insert(d.FloorColor.ToHex());
+    shapes.insert({int(d.Visual.kind), d.Visual.sides, d.Visual.size.x, d.Visual.size.y});
+    EXPECT_NE(d.First_Color, d.Second_Color) << d.SpaceShipName_ENG << ": player and enemy sides must differ";
+    EXPECT_EQ(d.First_Color.a, 1.0f);
+  }
+  EXPECT_EQ(firsts.size(), 6u);
+  EXPECT_EQ(floors.size(), 6u);
+  EXPECT_EQ(shapes.size(), 6u);
+}
+
+// Takes a shipped file, changes one entry and expects the load to name it.
+class BrokenShipTest : public ::testing::Test {
+ protected:
+  static nlohmann::json Valid() {
+    return nlohmann::json::parse(ReadText(SpaceShipDataLoader::DefaultFolder() / "0_vanilla.json"));
+  }
+  static std::string ErrorOf(const std::string& text) {
+    try {
+      SpaceShipDataLoader::Parse(text, "ships/broken.json");
+    } catch (const SpaceShipDataError& e) {
+      return e.what();
+    }
+    return "(loaded)";
+  }
+};
+
+TEST_F(BrokenShipTest, TheMessageNamesFileEntryAndProblem) {
+  struct Case {
+    const char* entry;
+    nlohmann::json value;  // null: remove the entry
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Speed", -1, "ships/broken.json: entry 'Speed': -1 must be above 0"},
+      {"LifeCount", nullptr, "ships/broken.json: entry 'LifeCount': missing"},
+      {"LifeCount", 2.5, "ships/broken.json: entry 'LifeCount': expected a whole number, got 2.5"},
+      {"Index", 6, "ships/broken.json: entry 'Index': 6 is outside 0..5"},
+      {"DashCount", "3", "ships/broken.json: entry 'DashCount': expected a whole number, got \"3\""},
+      {"UseNegative", 1, "ships/broken.json: entry 'UseNegative': expected true or false, got 1"},
+      {"BGM", "BGM_Jazz", "ships/broken.json: entry 'BGM': \"BGM_Jazz\" is not a sound event"},
+      {"BulletType", "BULLET_ENEMY", "ships/broken.json: entry 'BulletType': \"BULLET_ENEMY\" is not a player bullet"},
+      {"BulletType", "LASER", "ships/broken.json: entry 'BulletType': \"LASER\" is not a pool type"},
+      {"OverheatPerShoot", 1.5, "ships/broken.json: entry 'OverheatPerShoot': 1.5 must be at most 1"},
+      {"First_Color", "#GG0000",
+       "ships/broken.json: entry 'First_Color': expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#GG0000\""},
+      {"DashGradient", nlohmann::json::array({{"#FFFFFF", 0.5}, {"#000000", 0.2}}),
+       "ships/broken.json: entry 'DashGradient': stop times must not decrease"},
+      {"DashGradient", nlohmann::json::array(),
+       "ships/broken.json: entry 'DashGradient': expected 1 to 8 stops [colour, time]"},
+      {"Visual", {{"Shape", "Blob"}}, "ships/broken.json: entry 'Visual': \"Blob\" is not a shape"},
+      {"SpaceShipName_FRA", "", "ships/broken.json: entry 'SpaceShipName_FRA': is empty"},
+      {"Spead", 9, "ships/broken.json: entry 'Spead': unknown entry"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json j = Valid();
+    if (c.value.is_null()) j.erase(c.entry);
+    else j[c.entry] = c.value;
+    EXPECT_EQ(ErrorOf(j.dump()), c.expected);
+  }
+}
+
+TEST_F(BrokenShipTest, TextThatIsNotAShipObject) {
+  EXPECT_EQ(ErrorOf("[1, 2]"), "ships/broken.json: expected one object of ship entries");
+  const std::string error = ErrorOf("{\"Index\": 0,\n  \"Speed\": }");
+  EXPECT_EQ(error.rfind("ships/broken.json: not valid JSON (", 0), 0u) << error;
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
+TEST_F(BrokenShipTest, TheShippedFileItselfLoadsAndKeepsItsValues) {
+  const SpaceShipData d = SpaceShipDataLoader::Parse(Valid().dump(), "ships/0_vanilla.json");
+  EXPECT_EQ(d.BGM, AudioEvents::BGM_Vanilla);
+  EXPECT_EQ(d.BulletAudio, AudioEvents::Shoot);
+  EXPECT_EQ(d.Visual.kind, Engine::ShapeKind::Triangle);
+  EXPECT_EQ(d.First_Color.ToHex(false), "#35E8FF");
+  // Each stop keys both colour and alpha: the dash trail fades out.
+  EXPECT_FLOAT_EQ(d.DashGradient.Evaluate(0).a, 1.0f);
+  EXPECT_FLOAT_EQ(d.DashGradient.Evaluate(1).a, 0.0f);
+}
+
+// A folder of ship files to break in different ways.
+class ShipFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Folder = fs::temp_directory_path() /
+               ("vorlaine_ships_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_Folder);
+    fs::create_directories(m_Folder);
+    for (const auto& f : fs::directory_iterator(SpaceShipDataLoader::DefaultFolder()))
+      fs::copy_file(f.path(), m_Folder / f.path().filename());
+  }
+  void TearDown() override { fs::remove_all(m_Folder); }
+  std::string ErrorOfFolder() {
+    try {
+      SpaceShipDataLoader::LoadAll(m_Folder);
+    } catch (const SpaceShipDataError& e) {
+      return e.what();
+    }
+    return "(loaded)";
+  }
+  void Rewrite(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json j = nlohmann::json::parse(ReadText(m_Folder / file));
+    change(j);
+    std::ofstream(m_Folder / file) << j.dump(2);
+  }
+  fs::path m_Folder;
+};
+
+TEST_F(ShipFolderTest, ACopyOfTheShippedFolderLoads) { EXPECT_EQ(ErrorOfFolder(), "(loaded)"); }
+
+TEST_F(ShipFolderTest, AMissingShipStopsTheLoad) {
+  fs::remove(m_Folder / "3_shinobi.json");
+  EXPECT_EQ(ErrorOfFolder(), m_Folder.string() + ": no ship has index 3");
+}
+
+TEST_F(ShipFolderTest, TwoFilesWithOneIndexStopTheLoad) {
+  Rewrite("4_war_machine.json", [](nlohmann::json& j) { j["Index"] = 1; });
+  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "4_war_machine.json").string() + ": entry 'Index': 1 is already the index of " +
+                                 (m_Folder / "1_drifter.json").string());
+}
+
+TEST_F(ShipFolderTest, OneBrokenFileStopsTheWholeLoad) {
+  Rewrite("2_mole.json", [](nlohmann::json& j) { j["ShootCooldown"] = 0; });
+  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "2_mole.json").string() + ": entry 'ShootCooldown': 0 must be above 0");
+}
+
+TEST_F(ShipFolderTest, NoFolderNoShips) {
+  fs::remove_all(m_Folder);
+  EXPECT_EQ(ErrorOfFolder(), m_Folder.string() + ": is not a folder of ship files");
+}
+
+}  // namespace
