@@ -81,6 +81,21 @@ class AudioManager : public Engine::Component {
   // The active scene's name, for FindAudioEnumType's search order.
   static inline std::string ActiveSceneName = "Game";
 
+  // The editor fields in one value, for building the manager on an active object.
+  struct Fields {
+    const AudioEventsData* audioEventFile = nullptr;
+    int32_t initialSourceCount = 4;
+    Engine::AudioMixerGroup* mainAudioMixer = nullptr;
+    Engine::AudioMixerGroup* ambianceAudioMixer = nullptr;
+    Engine::AudioMixerGroup* soundEffectAudioMixer = nullptr;
+  };
+  AudioManager() = default;
+  explicit AudioManager(const Fields& fields)
+      : m_AudioEventFile(fields.audioEventFile),
+        m_InitialSourceCount(fields.initialSourceCount),
+        m_MainAudioMixer(fields.mainAudioMixer),
+        m_AmbianceAudioMixer(fields.ambianceAudioMixer),
+        m_SoundEffectAudioMixer(fields.soundEffectAudioMixer) {}
   ~AudioManager() override;
   void Awake() override;
   void OnDestroy() override;

@@ -4,7 +4,9 @@
 
 #include "AudioTestScene.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/module/audio/AudioTransformLinker.h"
+#include "game/module/audio/PlayAudioOnClick.h"
 
 using AudioTest::LEVEL;
 using Engine::Log::Capture;
@@ -247,4 +249,28 @@ TEST_F(AudioManagerSources, TheMarkedEnumerationIsFound) {
   EXPECT_EQ(Vorlaine::Shooter2D::ToString(AudioEvents::Alarm), "Alarm");
   EXPECT_EQ(Vorlaine::Shooter2D::AudioEventsFromName("Knight_Fall"), AudioEvents::Knight_Fall);
   EXPECT_EQ(Vorlaine::Shooter2D::AudioEventsFromName("Knight_fall"), std::nullopt);
+}
+
+TEST_F(AudioManagerSources, AButtonClickPlaysItsEvent) {
+  Event("UI_Select", 1.0f);
+  CreateManager();
+  Engine::GameObject& o = scene.CreateObject("Play");
+  auto& button = o.AddComponent<Engine::UI::Button>();
+  o.AddComponent<Vorlaine::Shooter::PlayAudioOnClick>().m_AudioEvent = AudioEvents::UI_Select;
+  StepFrames(1);
+  button.OnClick.Raise();
+  EXPECT_TRUE(AudioManager::IsPlaying(AudioEvents::UI_Select));
+  StepFrames(2);
+  EXPECT_NEAR(Level(), LEVEL, 1e-4f);
+}
+
+TEST_F(AudioManagerSources, TheManagerCanBeBuiltFromItsFields) {
+  Event("Shoot", 1.0f);
+  AudioManager::Fields f;
+  f.audioEventFile = &table;
+  f.initialSourceCount = 6;
+  f.soundEffectAudioMixer = mixer->FindGroup("SoundEffect");
+  scene.CreateObject("Managers").AddComponent<AudioManager>(f);
+  EXPECT_EQ(AudioManager::Instance->AvailableSourceCount(), 6u);
+  EXPECT_NE(AudioManager::Play(AudioEvents::Shoot), nullptr);
 }
