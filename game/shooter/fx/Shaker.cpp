@@ -96,10 +96,13 @@ Engine::Routine Shaker::ShakeCoroutine(float duration, float strength, int curve
   while (clock < duration) {
     // Looked up each frame: the slot vector may have grown since the shake began.
     const Engine::AnimationCurve& curve = curveSlot >= 0 ? m_CurveSlots[curveSlot].curve : m_StrengthCurve;
-    const float f = curve.Evaluate(clock / duration);
-    const float r1 = Engine::Random::Value();
-    const float r2 = Engine::Random::Value();
-    m_CurrentShakeTranslation += glm::vec3((r1 - 0.5f) * strength * f, (r2 - 0.5f) * strength * f, 0);
+    // Frozen time (pause, the first-overheat explanation) holds the view still.
+    if (Engine::Time::TimeScale() > 0) {
+      const float f = curve.Evaluate(clock / duration);
+      const float r1 = Engine::Random::Value();
+      const float r2 = Engine::Random::Value();
+      m_CurrentShakeTranslation += glm::vec3((r1 - 0.5f) * strength * f, (r2 - 0.5f) * strength * f, 0);
+    }
     clock += Engine::Time::DeltaTime();
     co_await Engine::NextFrame();
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/shooter/fx/Shaker.h"
 #include "tests/support/SceneFixture.h"
@@ -173,6 +174,20 @@ TEST_F(ShakerTest, ACameraShakerSetToMoveItsObjectAlsoMovesItBack) {
   EXPECT_NE(camera->GetTransform().LocalPosition(), glm::vec3(0));
   Step(0.35f);
   EXPECT_LT(glm::length(camera->GetTransform().LocalPosition()), 1e-5f);
+}
+
+TEST_F(ShakerTest, FrozenTimeHoldsTheViewStillUntilPlayResumes) {
+  shaker->Shake(0.2f, 10.0f, &flat, true);
+  StepFrames(2);
+  Engine::Time::SetTimeScale(0);
+  StepFrames(1);
+  const glm::mat4 held = camera->ProjectionMatrix();
+  StepFrames(30);
+  EXPECT_EQ(camera->ProjectionMatrix(), held);
+  EXPECT_EQ(shaker->m_ShakesInProgress, 1);
+  Engine::Time::SetTimeScale(1);
+  Step(0.25f);
+  EXPECT_TRUE(AtRest());
 }
 
 TEST_F(ShakerTest, DeactivationLeavesTheViewAtRest) {
