@@ -7,9 +7,9 @@
 namespace Vorlaine::Module::Pooling {
 
 namespace {
-using Field = Engine::Ref<ObjectPool> PoolManager::*;
+using PoolFieldPointer = Engine::Ref<ObjectPool> PoolManager::*;
 // In PoolType order.
-constexpr std::array<Field, POOL_TYPE_COUNT> POOL_FIELDS = {
+constexpr std::array<PoolFieldPointer, POOL_TYPE_COUNT> POOL_FIELDS = {
     &PoolManager::m_PoolBulletDefault,
     &PoolManager::m_PoolEnemyDefault,
     &PoolManager::m_PoolEnemyShield,

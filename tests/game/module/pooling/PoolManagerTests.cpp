@@ -108,17 +108,32 @@ TEST_F(PoolManagerTest, PooledParticleReturnedBeforeItsDelayNeverPlays) {
   auto* ps = fx->GetComponent<ParticleSystem>();
   Step(0.2f);
   manager->PoolReturn(PoolType::FX_ENEMY_HIT, *fx);
-  Step(2.0f);
-  EXPECT_FALSE(ps->IsPlaying());
+  Step(0.1f);
+  // Taken again before the first take's delay would have run out: only the new delay counts.
+  manager->PoolTake(PoolType::FX_ENEMY_HIT);
+  Step(0.25f);
+  EXPECT_FALSE(ps->IsPlaying()) << "the first take's play was cancelled with its return";
+  Step(0.3f);
+  EXPECT_TRUE(ps->IsPlaying());
+  Step(0.4f);
+  EXPECT_TRUE(fx->ActiveSelf()) << "nor does the first take's return come early";
+  Step(0.7f);
+  EXPECT_FALSE(fx->ActiveSelf());
   EXPECT_EQ(pool.AvailableCount(), 1);
   EXPECT_EQ(pool.BusyCount(), 0);
+}
 
-  // Taken again, it starts its own delay from zero.
-  manager->PoolTake(PoolType::FX_ENEMY_HIT);
-  Step(0.45f);
-  EXPECT_FALSE(ps->IsPlaying());
-  Step(0.1f);
-  EXPECT_TRUE(ps->IsPlaying());
+TEST_F(PoolManagerTest, PooledParticleReturnedWhilePlayingDropsItsOwnReturn) {
+  AddPool(PoolType::FX_ENEMY_HIT, Effect(0.2f, 1.0f), 1);
+  GameObject* fx = manager->PoolTake(PoolType::FX_ENEMY_HIT);
+  Step(0.4f);  // playing, due back at 1.2 s
+  manager->PoolReturn(PoolType::FX_ENEMY_HIT, *fx);
+  Step(0.2f);
+  manager->PoolTake(PoolType::FX_ENEMY_HIT);  // plays at 0.8 s, due back at 1.8 s
+  Step(0.75f);
+  EXPECT_TRUE(fx->ActiveSelf()) << "still out at 1.35 s: the first take's return was cancelled";
+  Step(0.55f);
+  EXPECT_FALSE(fx->ActiveSelf());
 }
 
 TEST_F(PoolManagerTest, SpawnerLeavesAPooledObjectInItsPlace) {
