@@ -2,6 +2,8 @@
 // The player's ship: its configuration for the run, lives, invincibility, overheat flag and
 // overwhelm gauge, and the events the HUD, skills and effects listen to. Movement, shooting
 // and dashing are sibling components it configures at the start of each run.
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"

@@ -1,0 +1,125 @@
+#include "game/content/ShipTemplate.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/content/Effects.h"
+#include "game/shooter/player/DashBehaviour.h"
+#include "game/shooter/player/PlayerBehaviour.h"
+#include "game/shooter/player/PlayerController.h"
+#include "game/shooter/player/ShootBehaviour.h"
+
+namespace Vorlaine::Content {
+namespace {
+
+using Engine::GameObject;
+using Engine::Sprite;
+
+constexpr float HIT_RADIUS = 0.32f;
+constexpr float VISOR_DISTANCE = 1.6f;
+
+GameObject& Child(GameObject& parent, const char* name, glm::vec3 localPosition = glm::vec3(0)) {
+  GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
+  o.GetTransform().SetLocalPosition(localPosition);
+  return o;
+}
+
+// A ring that swells and fades where the ship was hit, with a spray of sparks.
+Engine::ObjectTemplate RepulsionEffect() {
+  return Engine::ObjectTemplate("Repulsion", [](GameObject& root) {
+    auto& ring = root.AddComponent<Engine::SpriteRenderer>();
+    ring.SetSprite(Sprite::Ring(1, 0.85f));
+    ring.SetBlend(Engine::BlendMode::Additive);
+    ring.SetColor(Engine::Color(1, 1, 1, 0.9f));
+    root.GetTransform().SetLocalScale(glm::vec3(0.5f));
+    Engine::DOScale(root.GetTransform(), 6.0f, 0.35f).SetEase(Engine::Ease::OutQuad);
+    Engine::DOFade(ring, 0.0f, 0.35f).SetEase(Engine::Ease::InQuad);
+    AddBurst(root, {.count = 30, .speed = {4, 9}, .lifetime = {0.2f, 0.45f}, .color = Engine::Color(1, 0.85f, 0.6f)});
+    root.GetScene().Destroy(root, 0.6f);
+  });
+}
+
+Engine::ObjectTemplate FeatherEffect() {
+  return Engine::ObjectTemplate("Feather", [](GameObject& root) {
+    Sprite feather = Sprite::Capsule({0.35f, 0.1f});
+    AddBurst(root, {.count = 16, .speed = {1, 3}, .lifetime = {0.6f, 1.0f}, .size = {0.6f, 1.0f},
+                    .color = Engine::Color(1, 0.95f, 0.75f), .drag = 2, .sprite = feather});
+    root.GetScene().Destroy(root, 1.2f);
+  });
+}
+
+Engine::ObjectTemplate DeathEffect() {
+  return Engine::ObjectTemplate("ShipDeath", [](GameObject& root) {
+    AddBurst(root, {.count = 80, .speed = {3, 14}, .lifetime = {0.4f, 1.1f}, .size = {0.1f, 0.3f},
+                    .color = Engine::Color(1, 0.6f, 0.3f), .drag = 2});
+    GameObject& flash = Child(root, "Flash");
+    auto& disc = flash.AddComponent<Engine::SpriteRenderer>();
+    Sprite glow = Sprite::Circle(1);
+    glow.softness = 1;
+    disc.SetSprite(glow);
+    disc.SetBlend(Engine::BlendMode::Additive);
+    flash.GetTransform().SetLocalScale(glm::vec3(1));
+    Engine::DOScale(flash.GetTransform(), 7.0f, 0.4f).SetEase(Engine::Ease::OutQuad);
+    Engine::DOFade(disc, 0.0f, 0.5f);
+    root.GetScene().Destroy(root, 1.5f);
+  });
+}
+
+}  // namespace
+
+Engine::ObjectTemplate ShipTemplate() {
+  return Engine::ObjectTemplate("Player", [](GameObject& root) {
+    root.SetTag("Player");
+    auto& controller = root.AddComponent<Shooter::PlayerController>();
+    // The arena: the same rectangle as the enemies' bounds.
+    controller.m_MinMaxX = {-11.5f, 11.5f};
+    controller.m_MinMaxY = {-6.2f, 6.2f};
+    auto& shoot = root.AddComponent<Shooter::ShootBehaviour>();
+    auto& dash = root.AddComponent<Shooter::DashBehaviour>();
+    auto& ship = root.AddComponent<Shooter::PlayerBehaviour>();
+    auto& collider = root.AddComponent<Engine::CircleCollider2D>();
+    collider.SetRadius(HIT_RADIUS);
+    ship.m_Collider = collider;
+
+    // The hull points along +x; its look comes from the ship's configuration.
+    GameObject& hull = Child(root, "Hull");
+    auto& hullRenderer = hull.AddComponent<Engine::SpriteRenderer>();
+    hullRenderer.SetSortingOrder(10);
+    ship.m_SpriteRenderer = hullRenderer;
+
+    GameObject& trail = Child(root, "EngineTrail", {-0.45f, 0, 0});
+    trail.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    ship.m_PS_Movement = AddTrail(trail, {.rate = 60});
+
+    for (float y : {0.18f, -0.18f}) shoot.m_ShootingTransform.push_back(Child(root, "Muzzle", {0.55f, y, 0}).GetTransform());
+
+    // The visor turns on its own: its up axis is the aim, its reticle sits ahead of the ship.
+    GameObject& visor = Child(root, "Visor");
+    auto& reticle = visor.AddComponent<Engine::SpriteRenderer>();
+    Sprite chevron = Sprite::Triangle({0.35f, 0.25f});
+    chevron.pivot = {0.5f, -VISOR_DISTANCE / 0.25f};
+    reticle.SetSprite(chevron);
+    reticle.SetSortingOrder(11);
+    shoot.m_Visor = reticle;
+    controller.m_Visor = visor.GetTransform();
+
+    GameObject& dashTrail = Child(root, "DashTrail");
+    dashTrail.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    auto& dashParticles = AddTrail(dashTrail, {.rate = 0, .rateOverDistance = 12, .lifetime = {0.3f, 0.5f}, .size = {0.2f, 0.35f}});
+    dashParticles.Main().playOnAwake = true;
+    dash.m_PS_Dash = dashParticles;
+    GameObject& dashFail = Child(root, "DashFail");
+    auto& fail = AddBurst(dashFail, {.count = 10, .speed = {1, 2.5f}, .lifetime = {0.2f, 0.3f}});
+    fail.Main().playOnAwake = false;
+    dash.m_PSFailDash = fail;
+
+    ship.m_SkillsParent = Child(root, "Skills").GetTransform();
+    ship.m_OverheatParent = Child(root, "Overheat").GetTransform();
+    ship.m_Repulsion = RepulsionEffect();
+    ship.m_PS_Feather = FeatherEffect();
+    ship.m_DeathParticle = DeathEffect();
+  });
+}
+
+}  // namespace Vorlaine::Content
