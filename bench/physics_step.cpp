@@ -1,12 +1,16 @@
 // One fixed step of a busy arena: 300 player bullets, 40 enemies, 10 hazards and the ship,
-// all moving, every collider a trigger with enter and stay callbacks. Reports the time per
-// step and the heap allocations per step, counted both by a replaced global operator new and
-// at malloc (Box2D allocates through malloc), after a warm-up that fills every pool.
+// all moving, every collider a trigger with enter and stay callbacks. BM_PhysicsFixedStep
+// times the whole fixed stage (the objects' FixedUpdate, then the physics) and counts the heap
+// allocations per step, both by a replaced global operator new and at malloc (Box2D
+// allocates through malloc), after a warm-up that fills every pool. BM_PhysicsWorldStepOnly
+// times the physics step alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 #include <new>
 
 #include "engine/core/GameObject.h"
@@ -67,14 +71,17 @@ long g_Callbacks = 0;
 // Flies in a straight line and bounces off the arena's walls, turning as it goes.
 class Drift : public Component {
  public:
-  Drift(glm::vec2 velocity, float spinDegrees) : m_Velocity(velocity), m_Spin(spinDegrees) {}
-  void FixedUpdate() override {
+  Drift(glm::vec2 velocity, float spinDegrees) : m_Velocity(velocity), m_Spin(spinDegrees) { s_All.push_back(this); }
+  ~Drift() override { std::erase(s_All, this); }
+  static inline std::vector<Drift*> s_All;
+  void FixedUpdate() override { Move(Time::FIXED_DELTA_TIME); }
+  void Move(float dt) {
     Transform& t = GetTransform();
-    glm::vec3 p = t.Position() + glm::vec3(m_Velocity * Time::DeltaTime(), 0);
+    glm::vec3 p = t.Position() + glm::vec3(m_Velocity * dt, 0);
     if (p.x < -12 || p.x > 12) m_Velocity.x = -m_Velocity.x;
     if (p.y < -6.5f || p.y > 6.5f) m_Velocity.y = -m_Velocity.y;
     t.SetPosition(p);
-    if (m_Spin != 0) t.Rotate({0, 0, m_Spin * Time::DeltaTime()});
+    if (m_Spin != 0) t.Rotate({0, 0, m_Spin * dt});
   }
   void OnTriggerEnter2D(Collider2D& other) override { g_Callbacks += other.CompareTag("Bullet") ? 1 : 2; }
   void OnTriggerStay2D(Collider2D& other) override { g_Callbacks += other.CompareTag("Enemy") ? 1 : 2; }
@@ -146,6 +153,22 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
   state.counters["colliders"] = world.ColliderCount();
 }
 BENCHMARK(BM_PhysicsFixedStep)->Unit(benchmark::kMicrosecond);
+
+// The physics alone: the objects move outside the timed part, then one world step (sync,
+// Box2D, delivery of the callbacks) is timed.
+void BM_PhysicsWorldStepOnly(benchmark::State& state) {
+  Scene scene;
+  BuildArena(scene);
+  for (int i = 0; i < 3000; ++i) scene.Frame(Time::FIXED_DELTA_TIME);
+  PhysicsWorld& world = PhysicsWorld::Of(scene);
+  for (auto _ : state) {
+    for (Drift* d : Drift::s_All) d->Move(Time::FIXED_DELTA_TIME);
+    const auto start = std::chrono::steady_clock::now();
+    world.OnFixedStep();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_PhysicsWorldStepOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
