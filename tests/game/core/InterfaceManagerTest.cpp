@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/InterfaceManager.h"
