@@ -1,0 +1,34 @@
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+int Material::PropertyToID(std::string_view name) {
+  static std::vector<std::string> names;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  names.emplace_back(name);
+  return static_cast<int>(names.size() - 1);
+}
+
+bool Material::HasProperty(int id) const {
+  for (const auto& [k, v] : m_Floats)
+    if (k == id) return true;
+  return false;
+}
+
+float Material::GetFloat(int id) const {
+  for (const auto& [k, v] : m_Floats)
+    if (k == id) return v;
+  return 0;
+}
+
+void Material::SetFloat(int id, float value) {
+  for (auto& [k, v] : m_Floats)
+    if (k == id) {
+      v = value;
+      return;
+    }
+  m_Floats.emplace_back(id, value);
+}
+
+}  // namespace Engine
