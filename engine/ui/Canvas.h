@@ -4,6 +4,7 @@
 // proportions on any screen. Canvas units map to screen pixels (origin at the bottom left)
 // through the canvas object's transform, which the canvas sets itself. Canvases draw in
 // ascending sort order; the tree below one draws depth first, parents under children.
+// A canvas object sits at the root of the scene (it places its own transform on screen).
 #include <vector>
 
 #include <glm/vec2.hpp>

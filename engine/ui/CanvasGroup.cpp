@@ -19,17 +19,17 @@ GroupState GroupState::Below(const GameObject& object) const {
 
 namespace {
 
-// Walks from the object up to the root, then applies the groups top-down.
-GroupState GroupsAbove(const GameObject& object) {
+// The groups' effect at an object: from the root down, its own groups included.
+GroupState GroupsAt(const GameObject& object) {
   const Transform* parent = object.GetTransform().Parent();
-  const GroupState above = parent ? GroupsAbove(parent->GetGameObject()) : GroupState{};
+  const GroupState above = parent ? GroupsAt(parent->GetGameObject()) : GroupState{};
   return above.Below(object);
 }
 
 }  // namespace
 
-float CanvasGroup::InheritedAlpha(const GameObject& object) { return GroupsAbove(object).alpha; }
-bool CanvasGroup::AllowsInteraction(const GameObject& object) { return GroupsAbove(object).interactable; }
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return GroupsAbove(object).blocksRaycasts; }
+float CanvasGroup::InheritedAlpha(const GameObject& object) { return GroupsAt(object).alpha; }
+bool CanvasGroup::AllowsInteraction(const GameObject& object) { return GroupsAt(object).interactable; }
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return GroupsAt(object).blocksRaycasts; }
 
 }  // namespace Engine::UI

@@ -2,8 +2,8 @@
 // One single-channel texture holding every glyph rasterized so far, of every font and size,
 // so that all the text of a frame (and the vector shapes between it) draws in one batch.
 // Glyphs are packed in shelves on the CPU copy; the GPU copy is created on first use and
-// receives the changed rows before each UI pass. When the atlas is full it starts over
-// (Generation changes), and texts lay themselves out again.
+// receives the changed rows whenever a label asks for it to draw. When the atlas is full it
+// starts over (Generation changes), and texts lay themselves out again.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -20,6 +20,13 @@ constexpr float ICON_GAP = 0.1f;  // ems after an inline icon
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x202F; }
 
+// An icon keeps its own colour unless it takes the text's; the label's alpha applies either way.
+Color IconColor(const InlineSprite& icon, const Color& textColor, const Color& labelColor) {
+  Color c = icon.tint ? icon.color * textColor : icon.color;
+  c.a = icon.color.a * (icon.tint ? textColor.a : labelColor.a);
+  return c;
+}
+
 // Whether a character leaves a mark (spaces and control characters only move the pen).
 bool IsVisible(char32_t c) { return c > 0x20 && !IsSpace(c) && c != 0x7F; }
 
@@ -323,14 +330,11 @@ void Text::Draw(UiDrawContext& context, float groupAlpha) {
     uint32_t* idx = mesh.indices + 6 * q;
     const Color color = ElementColor(e, base);
     if (e.sprite >= 0) {
-      // Texture icons keep their slot in the mesh (invisible) and draw as a quad of their own.
+      // Texture icons keep their slot in the mesh (invisible) and draw as quads of their own
+      // once the mesh is written: a draw may move the renderer's storage under the mesh.
       const InlineSprite* icon = sprites.Get(e.sprite);
       const bool textured = icon && icon->sprite.texture;
-      Color c = Color::clear;
-      if (icon) {
-        c = icon->tint ? icon->color * color : icon->color;
-        c.a = icon->color.a * (icon->tint ? color.a : base.a);
-      }
+      const Color c = icon ? IconColor(*icon, color, base) : Color::clear;
       Sprite sprite = icon && !textured ? icon->sprite : Sprite::Box();
       sprite.size = quad.max - quad.min;
       sprite.pivot = {0.5f, 0.5f};
@@ -339,12 +343,6 @@ void Text::Draw(UiDrawContext& context, float groupAlpha) {
       style.order = context.order;
       const glm::mat4 at = glm::translate(model, glm::vec3((quad.min + quad.max) * 0.5f, 0));
       context.renderer.WriteShape(sprite, at, style, v, idx, static_cast<uint32_t>(4 * q));
-      if (textured) {
-        const glm::vec3 corners[4] = {t.TransformPoint({quad.min, 0}), t.TransformPoint({quad.max.x, quad.min.y, 0}),
-                                      t.TransformPoint({quad.max, 0}), t.TransformPoint({quad.min.x, quad.max.y, 0})};
-        context.renderer.DrawQuad(icon->sprite.texture, corners, icon->sprite.uvRect, c, context.order,
-                                  icon->sprite.texture->Format() == TextureFormat::R8);
-      }
       continue;
     }
     const glm::vec2 local[4] = {quad.min, {quad.max.x, quad.min.y}, quad.max, {quad.min.x, quad.max.y}};
@@ -364,6 +362,16 @@ void Text::Draw(UiDrawContext& context, float groupAlpha) {
     }
     static constexpr uint32_t QUAD[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 6; ++i) idx[i] = QUAD[i] + static_cast<uint32_t>(4 * q);
+  }
+  for (const TextQuad& quad : m_Quads) {
+    const RichTextElement& e = m_Elements[static_cast<size_t>(quad.element)];
+    const InlineSprite* icon = e.sprite >= 0 ? sprites.Get(e.sprite) : nullptr;
+    if (!icon || !icon->sprite.texture) continue;
+    const Color c = IconColor(*icon, ElementColor(e, base), base);
+    const glm::vec3 corners[4] = {t.TransformPoint({quad.min, 0}), t.TransformPoint({quad.max.x, quad.min.y, 0}),
+                                  t.TransformPoint({quad.max, 0}), t.TransformPoint({quad.min.x, quad.max.y, 0})};
+    context.renderer.DrawQuad(icon->sprite.texture, corners, icon->sprite.uvRect, c, context.order,
+                              icon->sprite.texture->Format() == TextureFormat::R8);
   }
 }
 

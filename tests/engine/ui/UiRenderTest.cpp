@@ -8,8 +8,10 @@
 #include "engine/render/CameraProjection.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGallery.h"
 #include "engine/ui/UiRenderPass.h"
@@ -200,4 +202,27 @@ TEST_F(UiRenderTest, TheGalleryWritesItsPages) {
     EXPECT_GT(std::filesystem::file_size(dir / name), 5000u) << name;
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(UiRenderTest, TextureIconsDrawInlineBesideShapeIcons) {
+  const uint8_t red[4] = {255, 0, 0, 255};
+  Texture texture(1, 1, TextureFormat::RGBA8, red, false);
+  SpriteAsset icons;
+  icons.Set(0, {Sprite::Image(texture, {1, 1}), Color::white, false});
+  icons.Set(1, {Sprite::Circle(), Color::green, false});
+  Text& text = Element("Label", {0, 0}, {400, 100}).AddComponent<Text>();
+  text.SetSpriteAsset(&icons);
+  text.SetFontSize(80);
+  text.SetText("<sprite=0><sprite=1>");
+  text.SetAlignment(HorizontalAlignment::Center, VerticalAlignment::Middle);
+  Render();
+  int redPixels = 0, greenPixels = 0;
+  for (int y = -50; y < 50; ++y)
+    for (int x = -200; x < 200; ++x) {
+      const Pixel p = At(static_cast<float>(x), static_cast<float>(y));
+      redPixels += p.r > 200 && p.g < 30;
+      greenPixels += p.g > 200 && p.r < 30;
+    }
+  EXPECT_GT(redPixels, 60 * 60);
+  EXPECT_GT(greenPixels, 40 * 40);
 }
