@@ -15,10 +15,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/UserDataDirectory.h"
 #include "game/content/GameScene.h"
 #include "game/content/Tools.h"
+#include "game/module/audio/GameAudio.h"
 
 using namespace Engine;
 
@@ -66,9 +68,23 @@ int main(int argc, char** argv) {
   if (device && options.fullscreen) device->SetFullscreen(true);
   if (!options.gallery.empty()) return Vorlaine::Content::RenderGallery(options.gallery);
 
+  const auto audio = Vorlaine::Module::Audio::GameAudio::OpenDevice(options.headless);
+  Vorlaine::Content::GameContent content;
+  try {
+    content = Vorlaine::Content::LoadGameContent();
+  } catch (const std::exception& e) {
+    std::cerr << program << ": " << e.what() << "\n";
+    return 1;
+  }
+
   // --- Scene ---
   Scene scene;
-  Vorlaine::Content::GameScene::Build(scene, options);
+  try {
+    Vorlaine::Content::GameScene::Build(scene, content, options);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << program << ": " << e.what() << "\n";
+    return 2;
+  }
 
   // --- Loop ---
   LoopSettings loop;

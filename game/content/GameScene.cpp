@@ -1,48 +1,144 @@
 #include "game/content/GameScene.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/input/UIInputModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/content/ArenaControls.h"
+#include "game/content/PoolContent.h"
+#include "game/content/QuickStart.h"
+#include "game/content/ShipTemplate.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/TimeManager.h"
 #include "game/module/audio/AudioManager.h"
+#include "game/module/audio/GameAudio.h"
+#include "game/module/pooling/PoolManager.h"
+#include "game/shooter/fx/CameraManager.h"
+#include "game/shooter/fx/ChangeBackgroundColor.h"
+#include "game/shooter/fx/DAManager.h"
+#include "game/shooter/fx/FX_Manager.h"
+#include "game/shooter/fx/HorizontalFOVLock.h"
+#include "game/shooter/fx/NegativeColors.h"
+#include "game/shooter/fx/Shaker.h"
+#include "game/shooter/input/InputManager.h"
+#include "game/shooter/input/InputWiring.h"
+#include "game/shooter/player/SpaceShipDataLoader.h"
+#include "game/shooter/skills/GuardianAngelManager.h"
+#include "game/shooter/skills/Library.h"
+#include "game/shooter/skills/SkillAssets.h"
+#include "game/shooter/skills/SkillManager.h"
 
 namespace Vorlaine::Content {
 namespace {
 
-void AddSystems(Engine::Scene& scene) {
+using Engine::GameObject;
+using Engine::Scene;
+
+// Half the arena's width: the camera always shows all of it across.
+constexpr float ARENA_HALF_WIDTH = 12.5f;
+constexpr float BLOOM_INTENSITY = 5.82f;
+
+void AddSystems(Scene& scene) {
   scene.AddSystem<Engine::RenderSystem>(scene, Engine::GraphicsDevice::Current());
+  scene.AddSystem<Engine::InputSystem>();
   Engine::PhysicsWorld::Of(scene);
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
 }
 
-void AddManagers(Engine::Scene& scene) {
-  Engine::GameObject& managers = scene.CreateObject("Managers");
+// The record's owner first: everything after it may read the save in its own start.
+void AddManagers(Scene& scene, GameContent& content) {
+  GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<Core::DataManager>();
-  managers.AddComponent<Module::Audio::AudioManager>();
+  managers.AddComponent<Module::Audio::AudioManager>(Module::Audio::GameAudio::ManagerFields());
   managers.AddComponent<Core::GameManager>();
+  managers.AddComponent<Shooter::Skills::Library>();
+  auto& skills = managers.AddComponent<Shooter::Skills::SkillManager>();
+  skills.DefaultSkills = content.skills;
+  managers.AddComponent<Shooter::Skills::GuardianAngelManager>();
+  managers.AddComponent<Core::TimeManager>();
+  managers.AddComponent<Core::PauseManager>();
+  managers.AddComponent<Shooter::DAManager>();
+  AddPools(scene, managers.AddComponent<Module::Pooling::PoolManager>());
 }
 
-void AddCamera(Engine::Scene& scene) {
-  Engine::GameObject& rig = scene.CreateObject("CameraRig");
-  Engine::GameObject& cameraObject = scene.CreateObject("Main Camera", &rig.GetTransform());
+void AddCameraRig(Scene& scene) {
+  GameObject& rig = scene.CreateObject("CameraRig");
+  rig.AddComponent<Shooter::Shaker>();
+  GameObject& cameraObject = scene.CreateObject("Main Camera", &rig.GetTransform());
   cameraObject.SetTag("MainCamera");
   cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
-  camera.SetBackgroundColor(Engine::Color(0.035f, 0.03f, 0.07f, 1));
+  camera.SetOrthographic(true);
+  cameraObject.AddComponent<Engine::AudioListener>();
+  // Wide screens show the whole arena height; narrow ones (tablets) show more above and below.
+  auto& lock = cameraObject.AddComponent<Shooter::HorizontalFOVLock>();
+  lock.m_UseReferenceRatio = true;
+  lock.m_ReferenceRatio = {16, 9};
+  lock.SetHorizontalSize(ARENA_HALF_WIDTH);
+  cameraObject.AddComponent<Shooter::ChangeBackgroundColor>().m_Floor = camera;
+  auto& negative = cameraObject.AddComponent<Shooter::NegativeColors>();
+  negative.SetEnabled(false);
+  Shooter::Skills::Library::Instance->NegativeColor = negative;
+  rig.AddComponent<Shooter::CameraManager>();
+
+  GameObject& post = scene.CreateObject("PostProcess");
+  auto& volume = post.AddComponent<Engine::PostProcessVolume>();
+  volume.bloom.enabled = true;
+  volume.bloom.intensity = BLOOM_INTENSITY;
+  volume.bloom.threshold = 0.75f;
+  auto& fx = post.AddComponent<Shooter::FX_Manager>();
+  fx.m_Volume = volume;
+}
+
+void AddInput(Scene& scene) {
+  GameObject& events = scene.CreateObject("EventSystem");
+  events.AddComponent<Engine::UI::EventSystem>();
+  events.AddComponent<Engine::UIInputModule>();
+  ArenaControls controls = AddArenaControls(scene);
+
+  GameObject& inputObject = scene.CreateObject("InputManager");
+  // Wired before it wakes, as the editor would have it.
+  inputObject.SetActive(false);
+  auto& input = inputObject.AddComponent<Shooter::InputManager>();
+  input.m_MovementJoystick = controls.movement;
+  input.m_AimJoystick = controls.aim;
+  auto& player = inputObject.AddComponent<Engine::PlayerInput>();
+  player.SetActions(Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string()));
+  Shooter::WireInputManager(player, input);
+  inputObject.SetActive(true);
 }
 
 }  // namespace
 
-void GameScene::Build(Engine::Scene& scene, const Engine::AppOptions& options) {
+GameContent LoadGameContent() {
+  GameContent content;
+  content.ships = Shooter::SpaceShipDataLoader::LoadAll();
+  content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
+  return content;
+}
+
+void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptions& options) {
   AddSystems(scene);
-  AddManagers(scene);
-  AddCamera(scene);
+  AddManagers(scene, content);
+  AddInput(scene);
+  AddCameraRig(scene);
+  scene.Instantiate(ShipTemplate());
+  if (options.quickstart) AddQuickStart(scene, content, options);
 }
 
 }  // namespace Vorlaine::Content

@@ -1,7 +1,11 @@
 #pragma once
 // Assembles the game's one scene: the engine systems, the scene-wide managers in the start
-// order the game relies on, the camera rig, the ship, the pools and the screens.
+// order the game relies on, the input rig, the camera rig, the ship and its pools.
+#include <vector>
+
 #include "engine/app/CommandLine.h"
+#include "game/shooter/player/SpaceShipData.h"
+#include "game/shooter/skills/BaseSkillData.h"
 
 namespace Engine {
 class Scene;
@@ -9,9 +13,18 @@ class Scene;
 
 namespace Vorlaine::Content {
 
+// The authored records the scene hands out; they outlive the scene.
+struct GameContent {
+  std::vector<Shooter::SpaceShipData> ships;
+  std::vector<Shooter::Skills::BaseSkillData> skills;
+};
+
+// Reads the ship and skill files; throws with a message naming the file and entry.
+GameContent LoadGameContent();
+
 class GameScene {
  public:
-  static void Build(Engine::Scene& scene, const Engine::AppOptions& options);
+  static void Build(Engine::Scene& scene, GameContent& content, const Engine::AppOptions& options);
 };
 
 }  // namespace Vorlaine::Content

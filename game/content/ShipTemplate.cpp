@@ -84,6 +84,8 @@ Engine::ObjectTemplate ShipTemplate() {
 
     // The hull points along +x; its look comes from the ship's configuration.
     GameObject& hull = Child(root, "Hull");
+    // Shapes point up; the ship flies along its local +x.
+    hull.GetTransform().SetLocalEulerAngles({0, 0, -90});
     auto& hullRenderer = hull.AddComponent<Engine::SpriteRenderer>();
     hullRenderer.SetSortingOrder(10);
     ship.m_SpriteRenderer = hullRenderer;

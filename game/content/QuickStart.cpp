@@ -1,0 +1,51 @@
+#include "game/content/QuickStart.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/content/GameScene.h"
+#include "game/core/GameManager.h"
+#include "game/shooter/fx/DAManager.h"
+#include "game/shooter/player/PlayerBehaviour.h"
+
+namespace Vorlaine::Content {
+namespace {
+
+using Module::Pooling::PoolType;
+
+constexpr std::array PLAYER_BULLETS = {PoolType::BULLET_DEFAULT,  PoolType::BOOMERANG_BULLET, PoolType::BOUNCING_BULLET,
+                                       PoolType::BULLET_DESTROYER, PoolType::BULLET_MINE,     PoolType::PIERCING_BULLET};
+
+PoolType PlayerBullet(const std::string& name) {
+  const auto type = Module::Pooling::PoolTypeFromName(name);
+  if (!type || std::find(PLAYER_BULLETS.begin(), PLAYER_BULLETS.end(), *type) == PLAYER_BULLETS.end()) {
+    std::string kinds;
+    for (PoolType t : PLAYER_BULLETS) kinds += fmt::format("{}{}", kinds.empty() ? "" : ", ", Module::Pooling::ToString(t));
+    throw std::invalid_argument(fmt::format("--bullet: '{}' is not a player bullet kind ({})", name, kinds));
+  }
+  return *type;
+}
+
+}  // namespace
+
+void QuickStart::Start() {
+  Shooter::PlayerBehaviour::Instance->Data = &m_Ship;
+  Shooter::DAManager::Instance->ChangeDA(m_Ship);
+  Engine::Log::Info("QuickStart", "flying {} with {}", m_Ship.SpaceShipName_ENG, Module::Pooling::ToString(m_Ship.BulletType));
+  Core::GameManager::Instance->InGame();
+}
+
+void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engine::AppOptions& options) {
+  auto ship = std::find_if(content.ships.begin(), content.ships.end(),
+                           [&](const Shooter::SpaceShipData& s) { return s.Index == options.quickstartShip; });
+  if (ship == content.ships.end()) throw std::invalid_argument(fmt::format("--quickstart: there is no ship {}", options.quickstartShip));
+  Shooter::SpaceShipData chosen = *ship;
+  if (!options.bullet.empty()) chosen.BulletType = PlayerBullet(options.bullet);
+  scene.CreateObject("QuickStart").AddComponent<QuickStart>(std::move(chosen));
+}
+
+}  // namespace Vorlaine::Content
