@@ -4,22 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/ShaderLibrary.h"
 
 namespace Vorlaine::Shooter {
-
-namespace {
-
-constexpr const char* INVERSION_FRAGMENT = R"(
-in vec2 v_UV;
-uniform sampler2D u_Source;
-out vec4 o_Color;
-void main() {
-  vec3 c = clamp(texture(u_Source, v_UV).rgb, 0.0, 1.0);
-  o_Color = vec4(vec3(1.0) - c, 1.0);
-}
-)";
-
-}  // namespace
 
 NegativeColors::NegativeColors() = default;
 
@@ -31,14 +18,11 @@ NegativeColors::~NegativeColors() {
 void NegativeColors::Start() {
   m_Camera = GetGameObject().GetComponent<Engine::Camera>();
   Engine::Shader* shader = m_NegativeShader;
-  if (!shader) {
-    m_DefaultShader = std::make_unique<Engine::Shader>(Engine::MakeImageShader(DEFAULT_SHADER_NAME, INVERSION_FRAGMENT));
-    shader = m_DefaultShader.get();
-  }
+  if (!shader) shader = Engine::ShaderLibrary::Find(DEFAULT_SHADER_NAME);
   // Compiling needs the GPU; with no device there is no image to invert either.
-  if (!m_Camera || !Engine::GraphicsDevice::Current() || !shader->IsSupported()) {
+  if (!m_Camera || !shader || !Engine::GraphicsDevice::Current() || !shader->IsSupported()) {
     Engine::Log::Warning("NegativeColors", "the inversion shader \"{}\" cannot run here{}; the image stays normal",
-                         shader->Name(), m_Camera ? "" : " (no camera on this object)");
+                         shader ? shader->Name() : DEFAULT_SHADER_NAME, m_Camera ? "" : " (no camera on this object)");
     SetEnabled(false);
     return;
   }

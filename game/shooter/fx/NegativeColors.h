@@ -3,7 +3,6 @@
 // camera; while it is enabled, every frame of that camera is drawn inverted. Without a
 // shader of its own it uses the built-in inverting one; if the GPU cannot compile the
 // shader, it disables itself and the image stays normal.
-#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -19,7 +18,7 @@ namespace Vorlaine::Shooter {
 
 class NegativeColors : public Engine::Component {
  public:
-  // The name of the built-in inverting shader.
+  // The built-in inverting shader, found by name when none is set.
   static constexpr const char* DEFAULT_SHADER_NAME = "Hidden/Negative";
 
   NegativeColors();
@@ -39,7 +38,6 @@ class NegativeColors : public Engine::Component {
 
  private:
   Engine::Ref<Engine::Camera> m_Camera;
-  std::unique_ptr<Engine::Shader> m_DefaultShader;
 };
 
 }  // namespace Vorlaine::Shooter

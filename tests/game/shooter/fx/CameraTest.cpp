@@ -11,6 +11,7 @@
 #include "game/shooter/fx/HorizontalFOVLock.h"
 #include "game/shooter/fx/Rotator.h"
 #include "game/shooter/fx/SmoothFollow.h"
+#include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/skills/Library.h"
 #include "tests/game/shooter/fx/FxScene.h"
 
@@ -181,6 +182,50 @@ TEST_F(Rig, TheZoomShowsInTheProjection) {
   lock->Refresh();
   Go(State::CHARACTER_SELECTION, State::INGAME);
   EXPECT_NEAR(camera->OrthographicSize() * camera->Aspect(), 10.0f / 3, 1e-4f);
+}
+
+class RigWithShip : public FxScene {
+ protected:
+  RigWithShip() {
+    ship = &scene.CreateObject("Ship").AddComponent<PlayerBehaviour>();
+    rigObject = &scene.CreateObject("CameraRig");
+    rigObject->GetTransform().SetPosition({0, 0, -5});
+    Engine::GameObject& cam = scene.CreateObject("Main Camera", &rigObject->GetTransform());
+    cam.AddComponent<Engine::Camera>();
+    lock = &cam.AddComponent<HorizontalFOVLock>();
+    rig = &rigObject->AddComponent<CameraManager>();
+    StepFrames(1);
+  }
+  ~RigWithShip() override { Vorlaine::Core::GameManager::SetShipMusicSource(nullptr); }
+
+  PlayerBehaviour* ship = nullptr;
+  Engine::GameObject* rigObject = nullptr;
+  HorizontalFOVLock* lock = nullptr;
+  CameraManager* rig = nullptr;
+};
+
+TEST_F(RigWithShip, DeathZoomsToAThirdCentredOnTheShip) {
+  ship->GetTransform().SetPosition({4, -2, 0});
+  ship->OnPlayerDead.Raise();
+  ship->GetTransform().SetPosition({-8, 5, 0});  // where the wreck drifts does not matter
+  Step(0.25f);
+  EXPECT_EQ(rigObject->GetTransform().Position(), glm::vec3(0, 0, -5));
+  EXPECT_FLOAT_EQ(lock->HorizontalSize(), 10);
+  Step(0.7f);
+  const glm::vec3 p = rigObject->GetTransform().Position();
+  EXPECT_NEAR(p.x, 4, 1e-4f);
+  EXPECT_NEAR(p.y, -2, 1e-4f);
+  EXPECT_EQ(p.z, -5);
+  Step(0.4f);
+  EXPECT_FLOAT_EQ(lock->HorizontalSize(), 10.0f / 3);
+}
+
+TEST_F(RigWithShip, DeathCancelsTheRunZoom) {
+  Go(State::CHARACTER_SELECTION, State::INGAME);
+  Step(1.1f);  // zooming out
+  ship->OnPlayerDead.Raise();
+  Step(1.5f);
+  EXPECT_FLOAT_EQ(lock->HorizontalSize(), 10.0f / 3);
 }
 
 // --- Small behaviours -------------------------------------------------------------------

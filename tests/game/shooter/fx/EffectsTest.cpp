@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/shooter/fx/FX_Manager.h"
 #include "game/shooter/fx/NegativeColors.h"
+#include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/skills/Library.h"
 #include "tests/game/shooter/fx/FxScene.h"
 
@@ -95,6 +96,23 @@ TEST_F(PostFx, LensDistortionPulsesOutAndBack) {
   EXPECT_LT(volume->lensDistortion.intensity, 60);
   Step(0.3f);
   EXPECT_FLOAT_EQ(volume->lensDistortion.intensity, 0);
+}
+
+TEST_F(PostFx, FollowsTheShipsOverheat) {
+  // A ship in the scene before the manager starts.
+  auto& ship = scene.CreateObject("Ship").AddComponent<PlayerBehaviour>();
+  auto& manager = scene.CreateObject("FX_Manager").AddComponent<FX_Manager>();
+  manager.m_Volume = volume;
+  StepFrames(1);
+  ship.OnOverHeat.Raise();
+  Step(0.15f);
+  EXPECT_TRUE(volume->bloom.colorOverride);
+  EXPECT_FLOAT_EQ(volume->bloom.intensity, 30);
+  ship.OnEndOverHeat.Raise();
+  Step(0.15f);
+  EXPECT_FALSE(volume->bloom.colorOverride);
+  EXPECT_FLOAT_EQ(volume->bloom.intensity, 5.82f);
+  Vorlaine::Core::GameManager::SetShipMusicSource(nullptr);
 }
 
 TEST_F(PostFx, EffectsWithoutTheVolumeAreSkipped) {
