@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/content/ArenaControls.h"
 #include "game/content/PoolContent.h"
 #include "game/content/QuickStart.h"
@@ -54,6 +55,7 @@ constexpr float BLOOM_INTENSITY = 5.82f;
 
 void AddSystems(Scene& scene) {
   scene.AddSystem<Engine::RenderSystem>(scene, Engine::GraphicsDevice::Current());
+  scene.AddSystem<Engine::UI::UiSystem>(scene);
   scene.AddSystem<Engine::InputSystem>();
   Engine::PhysicsWorld::Of(scene);
   Engine::AudioSystem::Of(scene);

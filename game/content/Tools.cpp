@@ -3,13 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/render/Gallery.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/ui/UiGallery.h"
 #include "game/module/audio/SoundBank.h"
 
 namespace Vorlaine::Content {
 
 int RenderGallery(const std::string& dir) {
-  const int written = Engine::RenderGallery(dir, Engine::GraphicsDevice::Current());
-  if (written < 0) return 1;
+  Engine::GraphicsDevice* device = Engine::GraphicsDevice::Current();
+  const int world = Engine::RenderGallery(dir, device);
+  const int ui = Engine::UI::RenderUiGallery(dir, device);
+  if (world < 0 || ui < 0) return 1;
+  const int written = world + ui;
   Engine::Log::Info("Gallery", "wrote {} images to {}", written, dir);
   return 0;
 }
