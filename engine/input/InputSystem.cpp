@@ -69,6 +69,10 @@ InputDevice* InputSystem::FindDevice(int id) const {
   return nullptr;
 }
 
+bool InputSystem::AnyPointerPressed() const {
+  return m_Mouse->LeftButton().IsPressed() || m_Touchscreen->ActiveCount() > 0;
+}
+
 Gamepad* InputSystem::FindGamepad(SDL_JoystickID id) const {
   for (InputDevice* d : m_Devices)
     if (auto* g = dynamic_cast<Gamepad*>(d); g && g->InstanceId() == id) return g;

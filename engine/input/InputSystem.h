@@ -70,6 +70,8 @@ class InputSystem final : public SceneSystem {
   // The gamepad used (or plugged in) last; null when none is connected.
   Gamepad* CurrentGamepad() const { return m_CurrentGamepad; }
   const std::vector<InputDevice*>& Devices() const { return m_Devices; }
+  // The primary mouse button or any finger is down (a held pointer, whichever kind).
+  bool AnyPointerPressed() const;
   InputDevice* FindDevice(int id) const;
 
   glm::ivec2 ScreenSize() const { return m_ScreenSize; }

@@ -46,6 +46,7 @@ TEST_F(InputPointers, FingersKeepTheirSlotsFromDownToUp) {
   EXPECT_NEAR(events[2].delta.y, 40, 0.01f);
   const Touchscreen& touch = input.GetTouchscreen();
   EXPECT_EQ(touch.ActiveCount(), 1);
+  EXPECT_TRUE(input.AnyPointerPressed());
   EXPECT_EQ(touch.PrimarySlot(), -1);  // the primary finger lifted; the other never becomes primary
   // A new finger takes the free slot.
   FingerDown(11, {5, 5});
@@ -71,5 +72,6 @@ TEST_F(InputPointers, MouseButtonsAreOnePointerAndTouchEchoesAreDropped) {
   EXPECT_EQ(events[1].delta, glm::vec2(30, 30));
   EXPECT_EQ(events[2].kind, PointerInput::Kind::Up);
   EXPECT_FALSE(input.GetMouse().LeftButton().IsPressed());
+  EXPECT_FALSE(input.AnyPointerPressed());
   EXPECT_EQ(input.GetMouse().Position().ReadVector2(), glm::vec2(80, 90));
 }
