@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Log.h"
@@ -65,7 +70,20 @@ AudioDevice::~AudioDevice() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+  // A machine without a sound card gets our one line rather than the error dump of OpenAL
+  // and the system's sound libraries, which write straight to stderr while probing.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  std::fflush(stderr);
+  const int savedErr = dup(STDERR_FILENO);
+  const int devNull = open("/dev/null", O_WRONLY);
+  if (savedErr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
   ALCdevice* device = alcOpenDevice(nullptr);
+  if (savedErr >= 0 && devNull >= 0) {
+    std::fflush(stderr);
+    dup2(savedErr, STDERR_FILENO);
+  }
+  if (devNull >= 0) close(devNull);
+  if (savedErr >= 0) close(savedErr);
   if (!device) {
     Log::Info("Audio", "no sound device found; the game runs without sound");
     return OpenSilent();

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioVoice.h"
+#include "engine/core/Log.h"
 
 using namespace Engine;
 
@@ -211,4 +212,14 @@ TEST(SilentDeviceTest, SoundsStillEndOnTime) {
   EXPECT_TRUE(voice.IsPlaying());
   for (int i = 0; i < 4; ++i) device->Update(1.0f / 60.0f);
   EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST(DefaultDeviceTest, WithoutASoundCardTheGameRunsSilentlyAfterOneLine) {
+  Log::Capture log;
+  auto device = AudioDevice::OpenDefault();
+  ASSERT_NE(device, nullptr);
+  if (device->GetKind() == AudioDevice::Kind::Output) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(device->GetKind(), AudioDevice::Kind::Silent);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0], "[Audio] no sound device found; the game runs without sound");
 }
