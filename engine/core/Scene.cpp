@@ -33,7 +33,8 @@ Scene::~Scene() {
     while (root->GetTransform().Parent()) root = &root->GetTransform().Parent()->GetGameObject();
     DestroyNow(*root);
   }
-  m_Systems.clear();
+  // Last added first: a system may lean on those added before it.
+  while (!m_Systems.empty()) m_Systems.pop_back();
   if (s_Active == this) s_Active = nullptr;
 }
 

@@ -1,0 +1,73 @@
+#pragma once
+// The game's real scene, headless (no window, silent sound), stepped at a fixed frame time:
+// scenario tests drive it through the same joysticks and buttons a player uses.
+#include <memory>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/MemoryKeyValueStore.h"
+#include "game/content/GameScene.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/module/audio/GameAudio.h"
+#include "game/shooter/fx/DAManager.h"
+#include "game/shooter/input/InputManager.h"
+#include "game/shooter/player/DashBehaviour.h"
+#include "game/shooter/player/PlayerBehaviour.h"
+#include "game/shooter/player/ShootBehaviour.h"
+#include "support/SceneFixture.h"
+
+class GameSceneFixture : public SceneFixture {
+ protected:
+  GameSceneFixture()
+      : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
+        m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
+        content(Vorlaine::Content::LoadGameContent()) {
+    Vorlaine::Content::GameScene::Build(scene, content, Engine::AppOptions{});
+    StepFrames(2);
+  }
+
+  // What the ship selection screen does, then a new run.
+  void StartRun(int shipIndex = 0) {
+    ship().Data = &content.ships.at(shipIndex);
+    Vorlaine::Shooter::DAManager::Instance->ChangeDA(content.ships.at(shipIndex));
+    game().InGame();
+    StepFrames(1);
+  }
+
+  Vorlaine::Core::GameManager& game() { return *Vorlaine::Core::GameManager::Instance; }
+  Vorlaine::Core::Data& save() { return Vorlaine::Core::DataManager::Instance->Data(); }
+  Vorlaine::Shooter::PlayerBehaviour& ship() { return *Vorlaine::Shooter::PlayerBehaviour::Instance; }
+  Vorlaine::Shooter::InputManager& input() { return *Vorlaine::Shooter::InputManager::Instance; }
+  Vorlaine::Shooter::DashBehaviour& dash() { return *ship().m_DashBehaviour; }
+  Vorlaine::Shooter::ShootBehaviour& gun() { return *ship().m_ShootBehaviour; }
+  glm::vec3 shipPosition() { return ship().GetTransform().Position(); }
+
+  // A hostile trigger at `position`: what an enemy or an enemy bullet is to the ship.
+  Engine::GameObject& SpawnHostile(glm::vec3 position, const char* tag = "Enemy") {
+    Engine::GameObject& o = scene.CreateObject("Hostile");
+    o.SetTag(tag);
+    o.GetTransform().SetPosition(position);
+    o.AddComponent<Engine::CircleCollider2D>().SetRadius(0.4f);
+    return o;
+  }
+
+  // Holds a joystick deflected along `direction` (length 0..1) from the middle of its half.
+  void HoldMovement(glm::vec2 direction) { Hold(*input().m_MovementJoystick, {480, 540}, direction); }
+  void HoldAim(glm::vec2 direction) { Hold(*input().m_AimJoystick, {1440, 540}, direction); }
+  void ReleaseMovement() { input().m_MovementJoystick->Release(); }
+  void ReleaseAim() { input().m_AimJoystick->Release(); }
+
+ private:
+  static void Hold(Parlwick::Controls::MovableVirtualJoystick& stick, glm::vec2 centre, glm::vec2 direction) {
+    stick.AnchorOnScreen(centre);
+    stick.MoveTo(centre + direction * stick.m_MaxRadius);
+  }
+
+  int m_Store;
+  std::unique_ptr<Engine::AudioDevice> m_Audio;
+
+ protected:
+  Vorlaine::Content::GameContent content;
+};
