@@ -156,7 +156,7 @@ void WriteCache(const std::filesystem::path& file, uint64_t key, const std::vect
 // The entry's clips: read from the cache when it holds this very recipe, else synthesized
 // (and cached). The recipe is parsed either way, so a bad one is always reported.
 std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, const json& e, const std::filesystem::path& assets,
-                                            uint32_t seed, const std::filesystem::path& cacheDir) {
+                                            uint32_t seed, const std::filesystem::path& cacheDir, bool& fromCache) {
   std::function<std::vector<Engine::AudioClipPtr>()> synthesize;
   std::string source;
   if (e.contains("Synth")) {
@@ -186,7 +186,10 @@ std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, const json&
   if (cacheDir.empty()) return synthesize();
   const uint64_t key = Fnv1a(source, Fnv1a(name) ^ seed);
   const std::filesystem::path file = cacheDir / (name + ".clips");
-  if (auto cached = ReadCache(file, key)) return std::move(*cached);
+  if (auto cached = ReadCache(file, key)) {
+    fromCache = true;
+    return std::move(*cached);
+  }
   auto clips = synthesize();
   WriteCache(file, key, clips);
   return clips;
@@ -236,6 +239,7 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, 
   std::stable_sort(jobs.begin(), jobs.end(),
                    [](const Job& a, const Job& b) { return a.entry->contains("Music") > b.entry->contains("Music"); });
   std::atomic<size_t> next{0};
+  std::atomic<int> cached{0};
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
       Job& job = jobs[i];
@@ -245,7 +249,9 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, 
       }
       try {
         AudioData data = ReadSettings(*job.entry);
-        data.Clips = MakeClips(job.name, *job.entry, assets, job.seed, s_CacheDirectory);
+        bool fromCache = false;
+        data.Clips = MakeClips(job.name, *job.entry, assets, job.seed, s_CacheDirectory, fromCache);
+        if (fromCache) ++cached;
         job.data = std::move(data);
       } catch (const SynthError& e) {
         job.error = e.what();
@@ -264,7 +270,8 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, 
     else Engine::Log::Error("Sound", "{}: event \"{}\": {}; left out", file.string(), job.name, job.error);
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  Engine::Log::Info("Sound", "{} sound events synthesized in {:.0f} ms", table.Events().Count(), ms);
+  Engine::Log::Info("Sound", "{} sound events ready in {:.0f} ms ({} read from the cache)", table.Events().Count(), ms,
+                    cached.load());
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AudioTestScene.h"
 #include "engine/core/Log.h"
 #include "game/module/audio/AudioEvents.h"
 #include "game/module/audio/SoundBank.h"
@@ -49,7 +50,7 @@ class ShippedSoundBank : public ::testing::Test {
     Engine::Log::Capture capture;
     s_Table = new AudioEventsData;
     s_Loaded = SoundBank::Load(SoundBank::DefaultFile(), *s_Table);
-    s_Problems = capture.Count("[Sound]") - capture.Count("sound events synthesized");
+    s_Problems = capture.Count("[Sound]") - capture.Count("sound events ready");
   }
   static void TearDownTestSuite() { delete s_Table; }
   static inline AudioEventsData* s_Table = nullptr;
@@ -213,4 +214,26 @@ TEST(SoundBankTest, AnEventRendersToAWaveFile) {
   EXPECT_EQ(RenderEventToWav("Shot", file), 1);
   EXPECT_EQ(RenderEventToWav("Shoot", (dir / "no" / "such" / "dir.wav").string()), 1);
   std::filesystem::remove_all(dir);
+}
+
+class HeavyFire : public AudioScene {};
+
+TEST_F(HeavyFire, TheFastestFireWithHitsAndExplosionsNeverClips) {
+  Quiet quiet;
+  const std::string_view names[] = {"Shoot", "Hit", "Explosion"};
+  ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), table, names));
+  CreateManager(16);
+  // 15 shots a second (the fastest gun fires 14) for three seconds, every shot a hit, an
+  // explosion every half second.
+  for (int frame = 0; frame < 180; ++frame) {
+    if (frame % 4 == 0) {
+      AudioManager::Play(AudioEvents::Shoot);
+      AudioManager::Play(AudioEvents::Hit);
+    }
+    if (frame % 30 == 0) AudioManager::Play(AudioEvents::Explosion);
+    StepFrames(1);
+    EXPECT_LE(AudioManager::Instance->LiveCount("Shoot"), size_t(table.Find("Shoot")->MaxSoundCount));
+  }
+  EXPECT_GT(Peak(), 0.1f);
+  EXPECT_LT(Peak(), 1.0f);
 }
