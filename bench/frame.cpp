@@ -18,73 +18,11 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 
-// --- Counting the heap -------------------------------------------------------------------
-namespace {
-std::atomic<bool> g_Counting{false};
-std::atomic<size_t> g_News{0};
-std::atomic<size_t> g_Mallocs{0};
-}  // namespace
+#include "support/HeapCounter.h"
 
-extern "C" {
-void* __libc_malloc(size_t size);
-void* __libc_calloc(size_t count, size_t size);
-void* __libc_realloc(void* block, size_t size);
-
-// C-level allocations (the routine frame recycler, C libraries) count separately from new.
-void* malloc(size_t size) {
-  if (g_Counting.load(std::memory_order_relaxed)) g_Mallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-void* calloc(size_t count, size_t size) {
-  if (g_Counting.load(std::memory_order_relaxed)) g_Mallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-void* realloc(void* block, size_t size) {
-  if (g_Counting.load(std::memory_order_relaxed)) g_Mallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(block, size);
-}
-}
-
-namespace {
-void* CountedNew(size_t size) {
-  if (g_Counting.load(std::memory_order_relaxed)) g_News.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = __libc_malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* CountedAlignedNew(size_t size, std::align_val_t align) {
-  if (g_Counting.load(std::memory_order_relaxed)) g_News.fetch_add(1, std::memory_order_relaxed);
-  const size_t a = static_cast<size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(size_t size) { return CountedNew(size); }
-void* operator new[](size_t size) { return CountedNew(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return CountedNew(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return CountedNew(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new(size_t size, std::align_val_t align) { return CountedAlignedNew(size, align); }
-void* operator new[](size_t size, std::align_val_t align) { return CountedAlignedNew(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { std::free(p); }
+using HeapCounter::g_Counting;
+using HeapCounter::g_Mallocs;
+using HeapCounter::g_News;
 
 // --- The scene ---------------------------------------------------------------------------
 namespace {
