@@ -17,17 +17,12 @@
 #include "game/module/audio/AudioManager.h"
 #include "game/module/audio/SoundBank.h"
 
-namespace {
-std::atomic<long> g_Allocations{0};
-}  // namespace
+#include "support/HeapCounter.h"
 
-void* operator new(size_t size) {
-  g_Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+namespace {
+// Counts every allocation of the process; the benchmark reads differences.
+const bool g_CountingAll = (HeapCounter::Resume(), true);
+}  // namespace
 
 using namespace Vorlaine::Module::Audio;
 
@@ -154,13 +149,13 @@ void BM_SteadyPlayAllocations(benchmark::State& state) {
       scene.Frame(1.0f / 60.0f);
     }
     long frames = 0;
-    const long before = g_Allocations.load();
+    const long before = HeapCounter::g_News.load();
     for (auto _ : state) {
       AudioManager::Play(Vorlaine::Shooter2D::AudioEvents::Shoot);
       scene.Frame(1.0f / 60.0f);
       ++frames;
     }
-    state.counters["allocs/frame"] = double(g_Allocations.load() - before) / double(std::max(frames, 1L));
+    state.counters["allocs/frame"] = double(HeapCounter::g_News.load() - before) / double(std::max(frames, 1L));
   }
   Engine::Log::SetQuiet(false);
 }

@@ -22,45 +22,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "support/HeapCounter.h"
+
 namespace {
-std::atomic<long> g_News{0};
-std::atomic<long> g_Mallocs{0};
+// Counts every allocation of the process; the benchmark reads differences.
+const bool g_CountingAll = (HeapCounter::Resume(), true);
 }  // namespace
-
-// Every allocation of the process passes here; glibc lets the program provide malloc.
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void* malloc(size_t size) {
-  g_Mallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-void* calloc(size_t n, size_t size) {
-  g_Mallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, size_t size) {
-  g_Mallocs.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(p, size);
-}
-}
-
-void* operator new(size_t size) {
-  g_News.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-  g_News.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -140,11 +107,11 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
   // Allocations are counted over steps of their own: the benchmark's loop allocates a
   // little when it starts and stops.
   constexpr int COUNTED_STEPS = 1000;
-  const long newsBefore = g_News.load();
-  const long mallocsBefore = g_Mallocs.load();
+  const long newsBefore = HeapCounter::g_News.load();
+  const long mallocsBefore = HeapCounter::g_Mallocs.load();
   for (int i = 0; i < COUNTED_STEPS; ++i) scene.Frame(Time::FIXED_DELTA_TIME);
-  const long news = g_News.load() - newsBefore;
-  const long mallocs = g_Mallocs.load() - mallocsBefore;
+  const long news = HeapCounter::g_News.load() - newsBefore;
+  const long mallocs = HeapCounter::g_Mallocs.load() - mallocsBefore;
   state.counters["new_per_step"] = double(news) / COUNTED_STEPS;
   state.counters["malloc_per_step"] = double(mallocs) / COUNTED_STEPS;
 

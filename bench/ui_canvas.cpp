@@ -21,18 +21,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderPass.h"
 
-// Counts plain operator new while the UI submits (the GL driver's own mallocs are not ours).
-namespace {
-std::atomic<bool> g_Counting{false};
-std::atomic<size_t> g_News{0};
-}  // namespace
-void* operator new(size_t size) {
-  if (g_Counting.load(std::memory_order_relaxed)) g_News.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+// Counts operator new while the UI submits (the GL driver's own mallocs are not ours).
+#include "support/HeapCounter.h"
 
 namespace {
 
@@ -90,11 +80,11 @@ void BM_UiCanvasSubmit(benchmark::State& state) {
   size_t news = 0;
   for (auto _ : state) {
     batch.Begin(pixels, size);
-    g_News = 0;
-    g_Counting = true;
+    HeapCounter::g_News = 0;
+    HeapCounter::g_Counting = true;
     UI::DrawCanvases(batch, size, &f.scene);
-    g_Counting = false;
-    news += g_News;
+    HeapCounter::g_Counting = false;
+    news += HeapCounter::g_News;
     state.PauseTiming();
     batch.End();
     state.ResumeTiming();
