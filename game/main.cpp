@@ -55,13 +55,14 @@ int main(int argc, char** argv) {
   Random::Seed(options.seed.value_or(static_cast<uint32_t>(std::time(nullptr))));
   Log::Info("App", "Vorlaine {} starting, seed {}", Application::Version(), Random::CurrentSeed());
   if (!options.renderSound.empty()) return Vorlaine::Content::RenderSoundToFile(options.renderSound, options.soundOut);
-  if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const bool offscreen = options.headless || !options.gallery.empty();
+  if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
   GraphicsDeviceOptions window;
-  window.headless = options.headless;
+  window.headless = offscreen;
   std::string error;
   std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create(window, &error);
-  if (!device && !options.headless) {
+  if (!device && !offscreen) {
     std::cerr << program << ": cannot open the game window: " << error << "\n";
     return 1;
   }
