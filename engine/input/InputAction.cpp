@@ -55,7 +55,7 @@ void InputAction::Resolve(const std::vector<InputDevice*>& devices) {
   auto wasBound = [&](InputControl* c) { return std::find(before.begin(), before.end(), c) != before.end(); };
   auto held = [&](InputControl* c) { return !m_InitialStateCheck && c->Magnitude() > 0 && !wasBound(c); };
 
-  m_Sources.clear();
+  ClearSources();
   m_ActiveSource = -1;
   const InputBinding* mask = nullptr;
   const auto& maskOption = m_Map->Asset().BindingMask();
@@ -93,6 +93,11 @@ void InputAction::Resolve(const std::vector<InputDevice*>& devices) {
       m_Sources.push_back(std::move(s));
     }
   }
+  std::vector<InputControl*> controls;
+  GetControls(controls);
+  for (InputControl* c : controls)
+    if (std::find(m_BoundDevices.begin(), m_BoundDevices.end(), &c->Device()) == m_BoundDevices.end())
+      m_BoundDevices.push_back(&c->Device());
 }
 
 glm::vec2 InputAction::ReadSource(const Source& s, InputControl*& driver) const {
@@ -139,8 +144,9 @@ bool InputAction::Fire(CallbackEvent& event, InputActionPhase phase) {
   return !alive.expired();
 }
 
-bool InputAction::Evaluate() {
+bool InputAction::Evaluate(const InputDevice* changed) {
   if (!m_Enabled) return true;
+  if (changed && std::find(m_BoundDevices.begin(), m_BoundDevices.end(), changed) == m_BoundDevices.end()) return true;
   m_PendingInitialCheck = false;
   int best = -1;
   float bestMagnitude = 0;

@@ -117,10 +117,14 @@ class InputAction {
   // Rebuilds the sources from the map's bindings and the devices in use; then the action
   // reads its controls again on the next Evaluate.
   void Resolve(const std::vector<InputDevice*>& devices);
-  void ClearSources() { m_Sources.clear(); }
+  void ClearSources() {
+    m_Sources.clear();
+    m_BoundDevices.clear();
+  }
   glm::vec2 ReadSource(const Source& s, InputControl*& driver) const;
-  // Re-reads the controls and fires what changed. False once a callback destroyed the action.
-  bool Evaluate();
+  // Re-reads the controls and fires what changed; with `changed`, only if the action reads
+  // that device. False once a callback destroyed the action.
+  bool Evaluate(const InputDevice* changed = nullptr);
   bool Fire(CallbackEvent& event, InputActionPhase phase);
   void SetEnabledFlag(bool enabled);
 
@@ -140,6 +144,7 @@ class InputAction {
   CallbackEvent m_OnCanceled;
 
   std::vector<Source> m_Sources;
+  std::vector<const InputDevice*> m_BoundDevices;  // the devices of the sources' controls
   std::weak_ptr<char> m_Alive;  // expires with the asset
   bool m_Enabled = false;
   bool m_PendingInitialCheck = false;

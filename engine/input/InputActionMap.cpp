@@ -84,10 +84,10 @@ void InputActionMap::Resolve() {
     if (a->Enabled()) a->Resolve(devices);
 }
 
-bool InputActionMap::Evaluate() {
+bool InputActionMap::Evaluate(const InputDevice* changed) {
   const std::weak_ptr<char> alive = m_Asset->AliveToken();
   for (size_t i = 0; i < m_Actions.size(); ++i) {
-    if (!m_Actions[i]->Evaluate() || alive.expired()) return false;
+    if (!m_Actions[i]->Evaluate(changed) || alive.expired()) return false;
   }
   return true;
 }

@@ -46,8 +46,9 @@ class InputActionMap {
   // The devices bindings may use: the system's, less those the asset's device list leaves out.
   void UsableDevices(std::vector<InputDevice*>& out) const;
   void Resolve();
-  // Fires what changed; false once a callback destroyed the map.
-  bool Evaluate();
+  // Fires what changed (in the actions reading `changed`, or all); false once a callback
+  // destroyed the map.
+  bool Evaluate(const InputDevice* changed = nullptr);
   bool RunInitialChecks();
 
   InputActionAsset* m_Asset;

@@ -93,7 +93,7 @@ void InputSystem::OnInput() {
   if (m_Mouse->Delta().ReadVector2() != glm::vec2(0) || m_Mouse->Scroll().ReadVector2() != glm::vec2(0)) {
     m_Mouse->Delta().Write(glm::vec2(0));
     m_Mouse->Scroll().Write(glm::vec2(0));
-    EvaluateAll();
+    EvaluateAll(m_Mouse);
   }
   m_OnBeforeUpdate.Raise();
   // Actions enabled since the last update read the state they start in.
@@ -137,7 +137,7 @@ void InputSystem::ProcessEvent(const SDL_Event& e) {
       m_Mouse->Position().Write(p);
       m_Mouse->Delta().Write(m_Mouse->Delta().ReadVector2() + glm::vec2(e.motion.xrel, -e.motion.yrel));
       m_Mouse->MarkUpdated(now);
-      EvaluateAll();
+      EvaluateAll(m_Mouse);
       Pointer(PointerInput::Kind::Move, MOUSE_POINTER_ID, 0, p, delta, *m_Mouse);
       return;
     }
@@ -152,7 +152,7 @@ void InputSystem::ProcessEvent(const SDL_Event& e) {
       m_Mouse->Position().Write(p);
       button->Write(down ? 1.0f : 0.0f);
       m_Mouse->MarkUpdated(now);
-      EvaluateAll();
+      EvaluateAll(m_Mouse);
       const int index = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
       Pointer(down ? PointerInput::Kind::Down : PointerInput::Kind::Up, MOUSE_POINTER_ID, index, p, glm::vec2(0), *m_Mouse);
       return;
@@ -184,7 +184,7 @@ void InputSystem::ProcessEvent(const SDL_Event& e) {
       }
       if (slot < 0) return;
       m_Touchscreen->MarkUpdated(now);
-      EvaluateAll();
+      EvaluateAll(m_Touchscreen);
       Pointer(kind, slot, 0, p, p - before, *m_Touchscreen);
       return;
     }
@@ -199,7 +199,7 @@ void InputSystem::ProcessEvent(const SDL_Event& e) {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
       if (down) Activity(*g);
       changed = g->SetButton(static_cast<SDL_GameControllerButton>(e.cbutton.button), down);
-      device = g;
+      device = m_CurrentGamepad = g;
       break;
     }
     case SDL_CONTROLLERAXISMOTION: {
@@ -207,7 +207,7 @@ void InputSystem::ProcessEvent(const SDL_Event& e) {
       if (!g) return;
       if (Beyond(e.caxis.value / 32767.0f)) Activity(*g);
       changed = g->SetAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis), e.caxis.value);
-      device = g;
+      device = m_CurrentGamepad = g;
       break;
     }
     case SDL_JOYDEVICEADDED:
@@ -242,8 +242,7 @@ void InputSystem::ProcessEvent(const SDL_Event& e) {
   }
   if (!changed || !device) return;
   device->MarkUpdated(now);
-  if (auto* g = dynamic_cast<Gamepad*>(device)) m_CurrentGamepad = g;
-  EvaluateAll();
+  EvaluateAll(device);
 }
 
 void InputSystem::AddGamepad(int deviceIndex) {
@@ -322,12 +321,12 @@ void InputSystem::ResolveAll() {
     if (map) map->Resolve();
 }
 
-void InputSystem::EvaluateAll() {
+void InputSystem::EvaluateAll(const InputDevice* changed) {
   ++m_Iterating;
   // Maps enabled by a callback join in at the next change.
   const size_t count = m_Maps.size();
   for (size_t i = 0; i < count; ++i)
-    if (m_Maps[i]) m_Maps[i]->Evaluate();
+    if (m_Maps[i]) m_Maps[i]->Evaluate(changed);
   --m_Iterating;
 }
 

@@ -93,7 +93,8 @@ class InputSystem final : public SceneSystem {
   friend class InputActionMap;
   void Register(InputActionMap& map);
   void Unregister(InputActionMap& map);
-  void EvaluateAll();
+  // Actions reading `changed` (all actions when null) fire what changed.
+  void EvaluateAll(const InputDevice* changed = nullptr);
 
   void AddGamepad(int deviceIndex);
   void AddJoystick(int deviceIndex);

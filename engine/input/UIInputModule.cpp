@@ -27,7 +27,10 @@ void UIInputModule::OnEnable() {
   auto ui = m_Actions->UI();
   ui.Enable();
   m_Connections.emplace_back(input->OnPointer().Subscribe([this](const PointerInput& p) { HandlePointer(p); }));
-  m_Connections.emplace_back(input->OnAfterUpdate().Subscribe([this] { HandleNavigation(); }));
+  m_Connections.emplace_back(input->OnAfterUpdate().Subscribe([this] {
+    FlushMoves();
+    HandleNavigation();
+  }));
   m_Connections.emplace_back(ui.Submit().OnPerformed().Subscribe([this](const InputAction::CallbackContext&) {
     if (UI::EventSystem* es = Target()) es->Submit();
   }));
@@ -39,6 +42,7 @@ void UIInputModule::OnEnable() {
 
 void UIInputModule::OnDisable() {
   m_Connections.clear();
+  for (PendingMove& m : m_Moves) m.pending = false;
   if (m_Actions) m_Actions->UI().Disable();
   // Presses in progress end without clicks.
   if (UI::EventSystem* es = Target()) {
@@ -48,24 +52,50 @@ void UIInputModule::OnDisable() {
   }
 }
 
+void UIInputModule::Move(int pointerId, glm::vec2 position) {
+  const int slot = pointerId + 3;
+  if (slot < 0 || slot >= MOVE_SLOTS) return;
+  m_Moves[slot] = {position, true};
+}
+
+void UIInputModule::FlushMove(UI::EventSystem& es, int pointerId) {
+  const int slot = pointerId + 3;
+  if (slot < 0 || slot >= MOVE_SLOTS || !m_Moves[slot].pending) return;
+  m_Moves[slot].pending = false;
+  es.PointerMove(pointerId, m_Moves[slot].position);
+}
+
+void UIInputModule::FlushMoves() {
+  UI::EventSystem* es = Target();
+  if (!es) return;
+  for (int slot = 0; slot < MOVE_SLOTS; ++slot) FlushMove(*es, slot - 3);
+}
+
 void UIInputModule::HandlePointer(const PointerInput& p) {
   UI::EventSystem* es = Target();
   if (!es) return;
   const bool mouse = p.pointerId == InputSystem::MOUSE_POINTER_ID;
   const int id = mouse ? UI::PointerEventData::MOUSE_LEFT - p.button : p.pointerId;
   switch (p.kind) {
-    case PointerInput::Kind::Down: es->PointerDown(id, p.position); break;
-    case PointerInput::Kind::Up: es->PointerUp(id, p.position); break;
+    case PointerInput::Kind::Down:
+      FlushMove(*es, id);
+      es->PointerDown(id, p.position);
+      break;
+    case PointerInput::Kind::Up:
+      FlushMove(*es, id);
+      es->PointerUp(id, p.position);
+      break;
     case PointerInput::Kind::Move:
       if (!mouse) {
-        es->PointerMove(id, p.position);
+        Move(id, p.position);
         break;
       }
       // The left pointer hovers; the other buttons move only while held.
-      es->PointerMove(UI::PointerEventData::MOUSE_LEFT, p.position);
-      if (auto* m = dynamic_cast<Mouse*>(p.device)) {
-        if (m->RightButton().IsPressed()) es->PointerMove(UI::PointerEventData::MOUSE_RIGHT, p.position);
-        if (m->MiddleButton().IsPressed()) es->PointerMove(UI::PointerEventData::MOUSE_MIDDLE, p.position);
+      Move(UI::PointerEventData::MOUSE_LEFT, p.position);
+      if (InputSystem* input = InputSystem::Current()) {
+        const Mouse& m = input->GetMouse();
+        if (m.RightButton().IsPressed()) Move(UI::PointerEventData::MOUSE_RIGHT, p.position);
+        if (m.MiddleButton().IsPressed()) Move(UI::PointerEventData::MOUSE_MIDDLE, p.position);
       }
       break;
   }

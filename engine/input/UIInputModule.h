@@ -1,7 +1,9 @@
 #pragma once
 // Feeds the UI event system from the input system: every touch and mouse button goes to the
-// pointer routing as it happens (touches by slot, the mouse as ids -1, -2, -3 for its left,
-// right and middle buttons), and the built-in UI actions drive selection: Navigate moves it
+// pointer routing in the order it happened (touches by slot, the mouse as ids -1, -2, -3 for
+// its left, right and middle buttons). Moves of a pointer are gathered and only the latest
+// is routed, at its next press or release or at the end of the input stage, since each
+// routed move costs a raycast through the canvases. The built-in UI actions drive selection: Navigate moves it
 // (once when the stick or key is pushed, again after 0.5 s, then every 0.1 s of real time,
 // so menus work while the game is paused), Submit and Cancel go to the selected object.
 // Put it on the event system's object; without one there it serves EventSystem::Current().
@@ -37,6 +39,17 @@ class UIInputModule : public Component {
   UI::EventSystem* Target() const;
   void HandlePointer(const PointerInput& p);
   void HandleNavigation();
+  void Move(int pointerId, glm::vec2 position);
+  void FlushMove(UI::EventSystem& es, int pointerId);
+  void FlushMoves();
+
+  // Pending moves by pointer id + 3 (mouse -3..-1, fingers 0 and up).
+  static constexpr int MOVE_SLOTS = 3 + 16;
+  struct PendingMove {
+    glm::vec2 position{0};
+    bool pending = false;
+  };
+  PendingMove m_Moves[MOVE_SLOTS];
 
   std::unique_ptr<DefaultInputActions> m_Actions;
   std::vector<ScopedConnection> m_Connections;
