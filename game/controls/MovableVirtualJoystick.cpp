@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 #include "game/util/NonDrawingGraphic.h"
 
 namespace Parlwick::Controls {
@@ -16,7 +17,9 @@ constexpr float MIN_DISTANCE = 0.00001f;
 }
 
 glm::vec2 AnchorInZone(RectTransform& zone, const RectTransform& joystick) {
-  zone.ApplyLayout();
+  // The zone's corners depend on the screen: lay the canvas out to it first.
+  if (auto* canvas = zone.GetGameObject().GetComponentInParent<Engine::UI::Canvas>()) canvas->UpdateLayout();
+  else zone.ApplyLayout();
   glm::vec3 corners[4];  // bottom left, top left, top right, bottom right
   zone.GetWorldCorners(corners);
   const float left = corners[0].x, bottom = corners[0].y, right = corners[2].x, top = corners[2].y;

@@ -118,6 +118,20 @@ TEST_F(MovableJoystick, DisablingMidDragCentresWithoutTheEvent) {
   EXPECT_EQ(released, 0);
 }
 
+TEST_F(MovableJoystick, TheAnchorFollowsTheScreenSize) {
+  auto m = Build(true, false);
+  UI::Canvas::SetScreenSize({1280, 720});  // a smaller window: the canvas scales by 2/3
+  events->PointerDown(FINGER, {200, 200});
+  EXPECT_NEAR(m.joystick->m_Anchor.x, 320, 1e-3f);
+  EXPECT_NEAR(m.joystick->m_Anchor.y, 360, 1e-3f);
+  // The base's centre lands under the finger.
+  glm::vec3 corners[4];
+  m.base->GetWorldCorners(corners);
+  EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 200, 1e-2f);
+  EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 200, 1e-2f);
+  UI::Canvas::SetScreenSize({1920, 1080});
+}
+
 TEST_F(MovableJoystick, ATouchThatDoesNotMoveHasNoDirection) {
   auto m = Build(true, false);
   events->PointerDown(FINGER, TOUCH);
