@@ -47,6 +47,7 @@ InputSystem::InputSystem(const Options& options) : m_Options(options), m_ScreenS
       else AddJoystick(i);
     }
   }
+  if (options.feed) m_Feed = options.feed->Subscribe([this](const SDL_Event& e) { QueueEvent(e); });
   s_Current = this;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The input stage of the frame. Platform events reach it in one of two ways:
-//   - fed:    the app hands it every SDL event (QueueEvent) as it polls them, and the
-//             events are applied at the start of the next frame (the usual case);
+//   - fed:    the app hands it every SDL event as it polls them (Options::feed, the app's
+//             Application::OnSdlEvent(), or QueueEvent by hand), and the events are applied
+//             at the start of the next frame (the usual case);
 //   - polled: with Options::pollEvents the system drains SDL_PollEvent itself in OnInput
 //             (tests and tools that have no event loop of their own).
 // Events are applied in the order they happened: the device's controls change, then every
@@ -47,6 +48,8 @@ class InputSystem final : public SceneSystem {
   static constexpr float ACTIVITY_THRESHOLD = 0.5f;
 
   struct Options {
+    // Every event raised here is queued (the app's Application::OnSdlEvent()).
+    Event<const SDL_Event&>* feed = nullptr;
     bool pollEvents = false;
     // Pixels of the screen when an event names no window (headless runs).
     glm::ivec2 screenSize{1920, 1080};
@@ -120,6 +123,7 @@ class InputSystem final : public SceneSystem {
   Gamepad* m_CurrentGamepad = nullptr;
 
   std::vector<SDL_Event> m_Queue;
+  ScopedConnection m_Feed;
   std::vector<InputActionMap*> m_Maps;
   int m_Iterating = 0;
   bool m_MapsDirty = false;

@@ -75,3 +75,16 @@ TEST_F(InputPointers, MouseButtonsAreOnePointerAndTouchEchoesAreDropped) {
   EXPECT_FALSE(input.AnyPointerPressed());
   EXPECT_EQ(input.GetMouse().Position().ReadVector2(), glm::vec2(80, 90));
 }
+
+TEST(InputFeed, EventsRaisedByTheAppAreAppliedInTheNextInputStage) {
+  Event<const SDL_Event&> platform;  // what the app raises for every SDL event it polls
+  Scene scene;
+  auto& input = scene.AddSystem<InputSystem>(InputSystem::Options{.feed = &platform});
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  platform.Raise(e);
+  EXPECT_FALSE(input.GetKeyboard().IsPressed(SDL_SCANCODE_ESCAPE));
+  scene.Frame(1.0f / 60);
+  EXPECT_TRUE(input.GetKeyboard().IsPressed(SDL_SCANCODE_ESCAPE));
+}
