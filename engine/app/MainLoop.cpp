@@ -12,7 +12,10 @@
 namespace Engine {
 namespace {
 
-// Hands every pending platform event to the app's listeners; window-level keys act here.
+void PrintProfile(const std::array<double, static_cast<int>(FrameStage::Count)>& totals, long frames);
+
+}  // namespace
+
 void PumpEvents(GraphicsDevice* device) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -31,6 +34,8 @@ void PumpEvents(GraphicsDevice* device) {
     Application::OnSdlEvent().Raise(e);
   }
 }
+
+namespace {
 
 void PrintProfile(const std::array<double, static_cast<int>(FrameStage::Count)>& totals, long frames) {
   static const char* names[] = {"input", "start", "fixed", "update", "scheduled", "tweens", "late", "render", "end of frame"};

@@ -20,6 +20,10 @@ struct LoopSettings {
   float fixedFrameTime = 1.0f / 60.0f;
 };
 
+// Hands every pending platform event to the app's listeners (Application::OnSdlEvent);
+// window-level keys (F11) act here. RunLoop calls it once per frame.
+void PumpEvents(GraphicsDevice* device);
+
 // Runs `scene` until the frame count is reached or the player quits; returns the exit code.
 int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings);
 

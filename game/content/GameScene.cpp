@@ -1,5 +1,6 @@
 #include "game/content/GameScene.h"
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
@@ -56,7 +57,7 @@ constexpr float BLOOM_INTENSITY = 5.82f;
 void AddSystems(Scene& scene) {
   scene.AddSystem<Engine::RenderSystem>(scene, Engine::GraphicsDevice::Current());
   scene.AddSystem<Engine::UI::UiSystem>(scene);
-  scene.AddSystem<Engine::InputSystem>();
+  scene.AddSystem<Engine::InputSystem>(Engine::InputSystem::Options{.feed = &Engine::Application::OnSdlEvent()});
   Engine::PhysicsWorld::Of(scene);
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
@@ -107,7 +108,7 @@ void AddCameraRig(Scene& scene) {
   fx.m_Volume = volume;
 }
 
-void AddInput(Scene& scene) {
+void AddInput(Scene& scene, GameContent& content) {
   GameObject& events = scene.CreateObject("EventSystem");
   events.AddComponent<Engine::UI::EventSystem>();
   events.AddComponent<Engine::UIInputModule>();
@@ -120,7 +121,7 @@ void AddInput(Scene& scene) {
   input.m_MovementJoystick = controls.movement;
   input.m_AimJoystick = controls.aim;
   auto& player = inputObject.AddComponent<Engine::PlayerInput>();
-  player.SetActions(Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string()));
+  player.SetActions(std::move(content.controls));
   Shooter::WireInputManager(player, input);
   inputObject.SetActive(true);
 }
@@ -131,13 +132,14 @@ GameContent LoadGameContent() {
   GameContent content;
   content.ships = Shooter::SpaceShipDataLoader::LoadAll();
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
+  content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
   return content;
 }
 
 void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptions& options) {
   AddSystems(scene);
   AddManagers(scene, content);
-  AddInput(scene);
+  AddInput(scene, content);
   AddCameraRig(scene);
   scene.Instantiate(ShipTemplate());
   if (options.quickstart) AddQuickStart(scene, content, options);

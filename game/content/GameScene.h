@@ -1,9 +1,11 @@
 #pragma once
 // Assembles the game's one scene: the engine systems, the scene-wide managers in the start
 // order the game relies on, the input rig, the camera rig, the ship and its pools.
+#include <memory>
 #include <vector>
 
 #include "engine/app/CommandLine.h"
+#include "engine/input/InputActionAsset.h"
 #include "game/shooter/player/SpaceShipData.h"
 #include "game/shooter/skills/BaseSkillData.h"
 
@@ -17,9 +19,10 @@ namespace Vorlaine::Content {
 struct GameContent {
   std::vector<Shooter::SpaceShipData> ships;
   std::vector<Shooter::Skills::BaseSkillData> skills;
+  std::unique_ptr<Engine::InputActionAsset> controls;  // handed to the player's input
 };
 
-// Reads the ship and skill files; throws with a message naming the file and entry.
+// Reads the ship, skill and controls files; throws with a message naming the file and entry.
 GameContent LoadGameContent();
 
 class GameScene {

@@ -193,3 +193,47 @@ TEST(RunClockTest, ShowsMinutesAndTwoDigitSeconds) {
 }
 
 }  // namespace
+
+#include "engine/app/MainLoop.h"
+#include "support/InputDriver.h"
+
+namespace {
+
+class DesktopControlsTest : public PlayerShipTest {
+ protected:
+  // The app's loop: platform events first, then the frame.
+  void Play(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Engine::PumpEvents(nullptr);
+      StepFrames(1);
+    }
+  }
+};
+
+TEST_F(DesktopControlsTest, KeysMoveTheShipWhileTheJoystickIsIdle) {
+  const glm::vec3 start = shipPosition();
+  InputDriver::Key(SDL_SCANCODE_W, true);
+  Play(0.5f);
+  InputDriver::Key(SDL_SCANCODE_W, false);
+  Play(0.1f);
+  EXPECT_GT(shipPosition().y, start.y + 3);
+  EXPECT_NEAR(shipPosition().x, start.x, 0.01f);
+}
+
+TEST_F(DesktopControlsTest, TheFireButtonShootsTowardThePointer) {
+  save().FirstOverheat = true;
+  int shots = 0;
+  listening.push_back(ship().OnShoot.Subscribe([&] { ++shots; }));
+  // The ship is at the middle of the screen; the pointer sits to its right.
+  InputDriver::MouseMove({1700, 540});
+  InputDriver::MouseButton(SDL_BUTTON_LEFT, true, {1700, 540});
+  Play(0.5f);
+  EXPECT_TRUE(input().IsShooting);
+  EXPECT_GT(shots, 3);
+  EXPECT_NEAR(input().Aim.x, 1, 0.05f);
+  InputDriver::MouseButton(SDL_BUTTON_LEFT, false, {1700, 540});
+  Play(0.1f);
+  EXPECT_FALSE(input().IsShooting);
+}
+
+}  // namespace

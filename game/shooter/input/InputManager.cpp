@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/PlayerInput.h"
+#include "game/shooter/input/DesktopControls.h"
 
 namespace Vorlaine::Shooter {
 
@@ -36,6 +37,11 @@ void InputManager::Update() {
   if (glm::length(Movement) > 0) PreviousMovement = Movement;
   Movement = Read(m_MovementJoystick, "movement", m_MovementMissingReported);
   Aim = Read(m_AimJoystick, "aim", m_AimMissingReported);
+  // An idle joystick hands over to the keyboard, mouse and gamepad.
+  if (m_PlayerInputAction) {
+    if (Movement == glm::vec2(0)) Movement = DesktopControls::Movement(*m_PlayerInputAction);
+    if (Aim == glm::vec2(0)) Aim = DesktopControls::Aim(*m_PlayerInputAction, CurrentInput);
+  }
   const float length = glm::length(Aim);
   const glm::vec2 unit = length <= MIN_AIM ? glm::vec2(0) : Aim / length;
   const float u = glm::length(unit);

@@ -1,0 +1,22 @@
+#pragma once
+// Keyboard, mouse and gamepad in place of the on-screen joysticks while those are idle: the
+// Movement action moves, the right stick aims, and on keyboard and mouse the fire button
+// aims at the pointer. Either way a full-length aim shoots, as a dragged aim joystick does.
+#include <glm/vec2.hpp>
+#include <string_view>
+
+namespace Vorlaine::Shooter {
+
+class PlayerInputAction;
+
+namespace DesktopControls {
+
+// Below this the right stick rests and aims nowhere.
+inline constexpr float STICK_DEAD_ZONE = 0.25f;
+
+glm::vec2 Movement(PlayerInputAction& actions);
+// `scheme` is the current control scheme ("KBM" or "Gamepad").
+glm::vec2 Aim(PlayerInputAction& actions, std::string_view scheme);
+
+}  // namespace DesktopControls
+}  // namespace Vorlaine::Shooter
