@@ -84,7 +84,7 @@ Engine::ParticleSystem& AddShockwave(GameObject& object, float diameter, float l
                                .lifetime = lifetime,
                                .size = diameter,
                                .drag = 0,
-                               .sprite = Sprite::Ring(1, 0.82f)});
+                               .sprite = Sprite::Ring(1, 0.9f)});
   ps.SizeOverLifetime().size = Engine::AnimationCurve::EaseInOut(0, 0.2f, 1, 1);
   return ps;
 }
