@@ -317,8 +317,8 @@ std::vector<ProjectilePoolData> ProjectilePools() {
   // mine's overwhelm ring and the bullets-after-dash skill; spread over the first frames.
   constexpr int32_t PER_FRAME = 8;
   return {
-      {PoolType::BULLET_DEFAULT, PlayerBulletTemplate(), 64, ExtensionMethod::Add, PER_FRAME},
-      {PoolType::FX_PLAYER_BULLET, PlayerBulletImpactTemplate(), 48, ExtensionMethod::Add, PER_FRAME},
+      {PoolType::BULLET_DEFAULT, PlayerBulletTemplate(), 96, ExtensionMethod::Add, PER_FRAME},
+      {PoolType::FX_PLAYER_BULLET, PlayerBulletImpactTemplate(), 64, ExtensionMethod::Add, PER_FRAME},
       {PoolType::BULLET_DESTROYER, DestroyerBulletTemplate(), 16, ExtensionMethod::Add, PER_FRAME},
       {PoolType::FX_PLAYER_BULLET_DESTROYER, DestroyerImpactTemplate(), 16, ExtensionMethod::Add, PER_FRAME},
       {PoolType::BULLET_MINE, MineBulletTemplate(), 24, ExtensionMethod::Add, PER_FRAME},

@@ -18,6 +18,16 @@ using Core::GameManager;
 using Core::State;
 using Module::Pooling::PoolManager;
 
+void BulletBehaviour::Awake() { ListenToStates(); }
+
+void BulletBehaviour::ListenToStates() {
+  // From the copy's creation when the game manager is already there: a bullet taken in the
+  // frame the game returns to the menu has not started yet, and must end all the same.
+  if (m_ListeningToStates || !GameManager::Instance) return;
+  m_ListeningToStates = true;
+  Listen(GameManager::Instance->OnStateChanged, [this](State s) { Behave(s); });
+}
+
 void BulletBehaviour::Start() {
   // The ship's own range, widened, so bullets leave the screen before they end.
   const PlayerBehaviour* ship = PlayerBehaviour::Instance;
@@ -26,7 +36,7 @@ void BulletBehaviour::Start() {
     m_MinMaxY = ship->m_PlayerController->MinMaxY() + margin;
     m_MinMaxX = ship->m_PlayerController->MinMaxX() + margin;
   }
-  if (GameManager::Instance) Listen(GameManager::Instance->OnStateChanged, [this](State s) { Behave(s); });
+  ListenToStates();
 }
 
 bool BulletBehaviour::SuperShotActive() {

@@ -54,6 +54,7 @@ class BulletBehaviour : public Engine::Component {
   void SetDirection(const glm::vec3& direction) { m_Direction = direction; }
   bool Alive() const { return m_Alive; }
 
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -80,6 +81,10 @@ class BulletBehaviour : public Engine::Component {
   // Spawns `effect` where the bullet is and returns the bullet to `pool`. The caller has
   // already cleared m_Alive.
   void End(PoolType effect, PoolType pool);
+
+ private:
+  void ListenToStates();
+  bool m_ListeningToStates = false;
 };
 
 }  // namespace Vorlaine::Shooter

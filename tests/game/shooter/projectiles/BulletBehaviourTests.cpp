@@ -154,6 +154,13 @@ TEST_F(Bullets, TheMenuEndsEveryBulletButShurikens) {
   for (PoolType kind : kinds) EXPECT_EQ(Busy(kind), 0) << ToString(kind);
   EXPECT_TRUE(blade.ActiveInHierarchy());
   EXPECT_TRUE(blade.GetComponent<ShurikenBullet>()->m_Alive);
+
+  // Even one fired in the same frame, before it has started.
+  game->InGame();
+  BulletBehaviour& late = Fire(PoolType::BULLET_DEFAULT);
+  game->Menu();
+  EXPECT_FALSE(late.m_Alive);
+  EXPECT_EQ(Busy(PoolType::BULLET_DEFAULT), 0);
 }
 
 TEST_F(Bullets, TakenBeforeThePaletteExistsTheyStayOutOfPlay) {
