@@ -1,7 +1,11 @@
 #include "game/content/ArenaControls.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/controls/MovableVirtualJoystick.h"
@@ -13,6 +17,28 @@ using Engine::GameObject;
 
 constexpr float BASE_DIAMETER = 260;
 constexpr float KNOB_DIAMETER = 110;
+constexpr float FADE_PER_SECOND = 8;
+
+// A joystick shows only under the finger: it fades in while dragged and out when let go,
+// so keyboard, mouse and gamepad players never see it.
+class JoystickFade : public Engine::Component {
+ public:
+  JoystickFade(Parlwick::Controls::MovableVirtualJoystick& stick, Engine::UI::CanvasGroup& group)
+      : m_Stick(stick), m_Group(group) {}
+  void Update() override {
+    auto* stick = m_Stick.Get();
+    auto* group = m_Group.Get();
+    if (!stick || !group) return;
+    const float target = stick->IsDragging() ? 1.0f : 0.0f;
+    const float step = FADE_PER_SECOND * Engine::Time::UnscaledDeltaTime();
+    const float a = group->Alpha();
+    group->SetAlpha(a < target ? std::min(target, a + step) : std::max(target, a - step));
+  }
+
+ private:
+  Engine::Ref<Parlwick::Controls::MovableVirtualJoystick> m_Stick;
+  Engine::Ref<Engine::UI::CanvasGroup> m_Group;
+};
 
 Parlwick::Controls::MovableVirtualJoystick& Joystick(Engine::Scene& scene, GameObject& canvas, const char* name,
                                                      glm::vec2 anchorMin, glm::vec2 anchorMax) {
@@ -26,6 +52,8 @@ Parlwick::Controls::MovableVirtualJoystick& Joystick(Engine::Scene& scene, GameO
 
   GameObject& base = scene.CreateObject(std::string(name) + "Base", &zone.GetTransform());
   Engine::UI::RequireRectTransform(base).SetSizeDelta({BASE_DIAMETER, BASE_DIAMETER});
+  auto& fade = base.AddComponent<Engine::UI::CanvasGroup>();
+  fade.SetAlpha(0);
   auto& ring = base.AddComponent<Engine::UI::Image>();
   ring.SetSprite(Engine::Sprite::Ring(1, 0.9f));
   ring.SetColor(Engine::Color(1, 1, 1, 0.18f));
@@ -44,6 +72,7 @@ Parlwick::Controls::MovableVirtualJoystick& Joystick(Engine::Scene& scene, GameO
   joystick.m_MoveJoystickOnAnchor = true;
   joystick.m_MoveJoystickWhenOutsideCircle = true;
   joystick.m_ResetPositionOnRelease = true;
+  zone.AddComponent<JoystickFade>(joystick, fade);
   zone.SetActive(true);
   return joystick;
 }

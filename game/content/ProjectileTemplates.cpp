@@ -330,10 +330,18 @@ std::vector<ProjectilePoolData> ProjectilePools() {
   };
 }
 
-int ApplyProjectilePools(Module::Pooling::PoolManager& manager) {
+int ApplyProjectilePools(Module::Pooling::PoolManager& manager, Engine::Transform* poolsParent) {
   int applied = 0;
   for (ProjectilePoolData& data : ProjectilePools()) {
     Module::Pooling::ObjectPool* pool = manager.PoolField(data.type).Get();
+    if (!pool && poolsParent) {
+      // Made inactive so that it fills once its data is set, when it is switched on below.
+      Engine::GameObject& holder = poolsParent->GetGameObject().GetScene().CreateObject(
+          std::string(Module::Pooling::ToString(data.type)), poolsParent);
+      holder.SetActive(false);
+      pool = &holder.AddComponent<Module::Pooling::ObjectPool>();
+      manager.PoolField(data.type) = *pool;
+    }
     if (!pool) {
       Engine::Log::Error("Content", "no pool is set for {}: its projectiles cannot be pooled",
                          Module::Pooling::ToString(data.type));
@@ -341,6 +349,7 @@ int ApplyProjectilePools(Module::Pooling::PoolManager& manager) {
     }
     pool->m_ProgressiveInstantiationPerFrame = data.progressiveInstantiationPerFrame;
     pool->SetPoolData(std::move(data.object), data.initialCount, data.extensionMethod);
+    pool->GetGameObject().SetActive(true);
     ++applied;
   }
   return applied;

@@ -52,8 +52,8 @@ struct ProjectilePoolData {
 
 // The pools of the player's projectiles and impact effects, in PoolType order.
 std::vector<ProjectilePoolData> ProjectilePools();
-// Gives each of those pools that `manager` has its template, size and growth (SetPoolData);
-// returns how many it set. A missing pool is logged.
-int ApplyProjectilePools(Module::Pooling::PoolManager& manager);
+// Gives each of those pools its template, size and growth (SetPoolData); returns how many it
+// set. A pool the manager lacks is made under `poolsParent`, or logged when there is none.
+int ApplyProjectilePools(Module::Pooling::PoolManager& manager, Engine::Transform* poolsParent = nullptr);
 
 }  // namespace Vorlaine::Content

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/content/AutoPilot.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/fx/DAManager.h"
@@ -45,7 +46,10 @@ void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engin
   if (ship == content.ships.end()) throw std::invalid_argument(fmt::format("--quickstart: there is no ship {}", options.quickstartShip));
   Shooter::SpaceShipData chosen = *ship;
   if (!options.bullet.empty()) chosen.BulletType = PlayerBullet(options.bullet);
-  scene.CreateObject("QuickStart").AddComponent<QuickStart>(std::move(chosen));
+  Engine::GameObject& driver = scene.CreateObject("QuickStart");
+  driver.AddComponent<QuickStart>(std::move(chosen));
+  // Nobody holds the controls of a headless run.
+  if (options.headless) driver.AddComponent<AutoPilot>();
 }
 
 }  // namespace Vorlaine::Content

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/Effects.h"
+#include "game/content/ProjectileTemplates.h"
 #include "game/shooter/player/DashBehaviour.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/PlayerController.h"
@@ -116,6 +117,8 @@ Engine::ObjectTemplate ShipTemplate() {
     fail.Main().playOnAwake = false;
     dash.m_PSFailDash = fail;
 
+    shoot.m_FX_OverHeat = OverheatEffectTemplate();
+    dash.m_DashParticlePrefab = DashEffectTemplate();
     ship.m_SkillsParent = Child(root, "Skills").GetTransform();
     ship.m_OverheatParent = Child(root, "Overheat").GetTransform();
     ship.m_Repulsion = RepulsionEffect();
