@@ -15,7 +15,7 @@ float CameraProjection::Aspect() const {
 
 glm::mat4 CameraProjection::ViewMatrix() const {
   // The camera looks along its +z; camera space looks along -z, hence the flip.
-  const glm::mat4 world = glm::translate(glm::mat4(1.0f), m_Position) * glm::mat4_cast(m_Rotation);
+  const glm::mat4 world = glm::translate(glm::mat4(1.0f), ViewPosition()) * glm::mat4_cast(ViewRotation());
   return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
 }
 

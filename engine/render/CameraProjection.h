@@ -14,6 +14,8 @@ namespace Engine {
 
 class CameraProjection {
  public:
+  virtual ~CameraProjection() = default;
+
   bool Orthographic() const { return m_Orthographic; }
   void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
   // Half the height of the view in world units.
@@ -34,9 +36,10 @@ class CameraProjection {
   glm::ivec2 PixelSize() const { return m_PixelSize; }
   void SetPixelSize(glm::ivec2 size) { m_PixelSize = size; }
 
-  const glm::vec3& Position() const { return m_Position; }
+  // Where the camera is; a camera component takes these from its transform instead.
+  virtual glm::vec3 ViewPosition() const { return m_Position; }
+  virtual glm::quat ViewRotation() const { return m_Rotation; }
   void SetPosition(const glm::vec3& position) { m_Position = position; }
-  const glm::quat& Rotation() const { return m_Rotation; }
   void SetRotation(const glm::quat& rotation) { m_Rotation = rotation; }
 
   // World to camera space (right-handed, looking down -z as OpenGL expects).

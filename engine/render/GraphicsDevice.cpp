@@ -85,6 +85,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceOptio
   const glm::ivec2 size = device->DrawableSize();
   Log::Info("Render", "{} on {} ({}x{}, {} video)", version ? version : "OpenGL ES", device->m_RendererName, size.x,
             size.y, SDL_GetCurrentVideoDriver());
+  static uint64_t serial = 0;
+  device->m_Serial = ++serial;
   LiveDevices().push_back(device.get());
   return device;
 }

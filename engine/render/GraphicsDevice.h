@@ -55,6 +55,8 @@ class GraphicsDevice {
   // Offscreen buffers with 16-bit float channels can be drawn into (lets bloom see over-bright colours).
   bool SupportsHalfFloatTargets() const { return m_HalfFloatTargets; }
   const std::string& RendererName() const { return m_RendererName; }
+  // Distinct for every device made in the process: GPU objects belong to one of them.
+  uint64_t Serial() const { return m_Serial; }
 
  private:
   GraphicsDevice() = default;
@@ -65,6 +67,7 @@ class GraphicsDevice {
   bool m_Headless = false;
   bool m_HalfFloatTargets = false;
   std::string m_RendererName;
+  uint64_t m_Serial = 0;
 };
 
 // Writes RGBA rows (top row first) as a PNG; logs and returns false on failure.

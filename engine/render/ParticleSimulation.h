@@ -70,6 +70,7 @@ struct ParticleMainModule {
   int maxParticles = 1000;
   bool playOnAwake = true;
   float simulationSpeed = 1;
+  bool useUnscaledTime = false;  // keep moving while the game is paused
 };
 
 struct ParticleEmissionModule {

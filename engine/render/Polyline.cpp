@@ -85,7 +85,9 @@ void Build(std::span<const glm::vec3> points, const LineStyle& style, const glm:
     }
     lastNormal = normal;
 
-    const float halfWidth = 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t);
+    const float width = style.widthCurve ? style.widthCurve->Evaluate(t)
+                                         : style.startWidth + (style.endWidth - style.startWidth) * t;
+    const float halfWidth = 0.5f * std::max(width * style.widthMultiplier, 0.0f);
     const glm::vec2 offset = normal * halfWidth * scale;
     const Color c = ColorAt(style, t);
     const glm::vec4 color(c.r, c.g, c.b, c.a);

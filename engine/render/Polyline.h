@@ -1,13 +1,14 @@
 #pragma once
 // Builds the mesh of a polyline: two vertices per point, mitred joins (capped so sharp
-// turns do not spike), square ends. Width runs linearly from the start width to the end
-// width and the colour follows a gradient, both along the line's length.
+// turns do not spike), square ends. Width runs from the start width to the end width (or
+// follows a curve) and the colour follows a gradient, both along the line's length.
 #include <cstdint>
 #include <span>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Renderer2D.h"
@@ -17,6 +18,9 @@ namespace Engine {
 struct LineStyle {
   float startWidth = 0.1f;
   float endWidth = 0.1f;
+  // Width along the length; when set it replaces the start and end widths.
+  const AnimationCurve* widthCurve = nullptr;
+  float widthMultiplier = 1;
   // Colour along the length; when null, startColor blends to endColor.
   const Gradient* gradient = nullptr;
   Color startColor = Color::white;

@@ -1,14 +1,16 @@
 #pragma once
-// The post-processing chain. When any effect is on, the scene is drawn into an offscreen
-// buffer; EndScene then runs bloom (threshold, then a chain of half-size blurs added back
-// up), lens distortion and the bloom blend in one composite pass, then the full-screen image
-// passes in order (the colour inversion is one), and writes the window's image.
+// The post-processing chain. Bloom (threshold, then a chain of half-size blurs added back
+// up) and the colour inversion work on the window's image in place: the glow is added and
+// the image inverted by blending, so the scene is never copied. Lens distortion and other
+// image passes need the scene as a texture: then it is drawn offscreen, and one composite
+// pass applies distortion, bloom and inversion before the passes run in order.
 #include <array>
 #include <memory>
 
 #include <glm/vec2.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/PointerList.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 
@@ -51,7 +53,7 @@ Shader MakeImageShader(std::string name, std::string fragmentSource);
 class PostEffects {
  public:
   static constexpr int MAX_PASSES = 8;
-  static constexpr int MAX_BLOOM_LEVELS = 6;
+  static constexpr int MAX_BLOOM_LEVELS = 4;
 
   PostEffects();
   ~PostEffects();
@@ -67,13 +69,14 @@ class PostEffects {
   // The built-in inversion pass; returns false, leaving it off, when its shader cannot be used.
   bool SetColorInversion(bool on);
   bool ColorInversion() const { return m_InversionOn; }
-  // The shader the inversion uses: the built-in one unless another is given (null restores it).
-  Shader& InversionShader() { return m_CustomInversion ? *m_CustomInversion : *m_InversionShader; }
+  // The shader the inversion uses: "Hidden/Negative" unless another is given (null restores it).
+  Shader& InversionShader();
   void SetInversionShader(Shader* shader);
 
   // Passes run in the order added, after bloom and distortion; false when the list is full.
   bool AddPass(ImagePass& pass);
   void RemovePass(ImagePass& pass);
+  void ClearPasses() { m_Passes.Clear(); }
 
   // True when EndScene has work to do (some effect or pass is on).
   bool Active() const;
@@ -85,28 +88,30 @@ class PostEffects {
  private:
   bool BloomOn() const { return bloom.enabled && bloom.intensity > 0; }
   bool DistortionOn() const { return lensDistortion.enabled && lensDistortion.intensity != 0; }
-  void RunBloom();
+  bool NeedsOffscreenScene() const;
+  const RenderTarget* RunBloom();
+  void Composite(const RenderTarget* bloomResult, const Color& tint);
+  void AddInPlace(const RenderTarget* bloomResult, const Color& tint);
   void DrawFullScreen();
 
   bool m_Ready = false;
   bool m_HighPrecision = false;
   bool m_InScene = false;
+  bool m_Offscreen = false;  // the scene went to m_Scene rather than the window
   glm::ivec2 m_Size{0};
   unsigned m_Vao = 0;
 
-  Shader m_Prefilter, m_Down, m_Up, m_Composite;
-  std::unique_ptr<Shader> m_InversionShader;
+  Shader m_Prefilter, m_Down, m_Up, m_Composite, m_BloomAdd, m_White;
   Shader* m_CustomInversion = nullptr;
   bool m_InversionOn = false;
 
   RenderTarget m_Scene;
+  RenderTarget m_Half;  // the window's image at half size, the bloom's source when drawn in place
   RenderTarget m_Ping[2];
   std::array<RenderTarget, MAX_BLOOM_LEVELS> m_BloomDown;
   std::array<RenderTarget, MAX_BLOOM_LEVELS> m_BloomUp;
-  int m_BloomLevels = 0;
 
-  std::array<ImagePass*, MAX_PASSES> m_Passes{};
-  int m_PassCount = 0;
+  PointerList<ImagePass, MAX_PASSES> m_Passes;
 };
 
 }  // namespace Engine

@@ -31,14 +31,14 @@ uint64_t SortKey(DrawOrder order, uint32_t sequence) {
 uint32_t KindOf(ShapeKind kind) {
   switch (kind) {
     case ShapeKind::Circle:
-    case ShapeKind::Ring: return static_cast<uint32_t>(SpriteShaderKind::Circle);
-    case ShapeKind::Polygon: return static_cast<uint32_t>(SpriteShaderKind::Polygon);
-    case ShapeKind::Triangle: return static_cast<uint32_t>(SpriteShaderKind::Triangle);
+    case ShapeKind::Ring: return static_cast<uint32_t>(SpriteShaderKind::Ellipse);
+    case ShapeKind::Polygon:
     case ShapeKind::Star: return static_cast<uint32_t>(SpriteShaderKind::Star);
-    case ShapeKind::RoundedBox: return static_cast<uint32_t>(SpriteShaderKind::RoundedBox);
-    case ShapeKind::Capsule: return static_cast<uint32_t>(SpriteShaderKind::Capsule);
+    case ShapeKind::Triangle: return static_cast<uint32_t>(SpriteShaderKind::Triangle);
+    case ShapeKind::RoundedBox:
+    case ShapeKind::Capsule: return static_cast<uint32_t>(SpriteShaderKind::RoundedBox);
   }
-  return static_cast<uint32_t>(SpriteShaderKind::Circle);
+  return static_cast<uint32_t>(SpriteShaderKind::Ellipse);
 }
 
 glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
@@ -51,7 +51,9 @@ void EnsureSize(std::vector<T>& v, size_t needed) {
 }  // namespace
 
 Renderer2D::Renderer2D()
-    : m_Shader("Sprites/Default", SpriteShader::VERTEX, SpriteShader::FRAGMENT),
+    : m_Shaders{Shader("Sprites/Default", SpriteShader::VERTEX, SpriteShader::FRAGMENT),
+                Shader("Sprites/Filled", SpriteShader::VERTEX, std::string("#define FILL\n") + SpriteShader::FRAGMENT),
+                Shader("Sprites/Textured", SpriteShader::VERTEX, std::string("#define TEXTURED\n") + SpriteShader::FRAGMENT)},
       m_Vertices(INITIAL_VERTICES),
       m_LocalIndices(INITIAL_INDICES),
       m_Indices(INITIAL_INDICES) {
@@ -68,9 +70,11 @@ Renderer2D::~Renderer2D() {
 
 bool Renderer2D::Initialize() {
   if (Initialized()) return true;
-  if (!m_Shader.IsSupported()) return false;
-  m_ViewProjectionLocation = m_Shader.Uniform("u_ViewProjection");
-  m_TextureLocation = m_Shader.Uniform("u_Texture");
+  for (int i = 0; i < PROGRAM_COUNT; ++i) {
+    if (!m_Shaders[i].IsSupported()) return false;
+    m_ViewProjectionLocation[i] = m_Shaders[i].Uniform("u_ViewProjection");
+    m_TextureLocation[i] = m_Shaders[i].Uniform("u_Texture");
+  }
 
   glGenVertexArrays(RING, m_Vao);
   glGenBuffers(RING, m_Vbo);
@@ -124,12 +128,14 @@ void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixel
   m_WorldPerPixel = perUnit > 1e-9f ? 1.0f / perUnit : 0.01f;
 }
 
-MeshSpan Renderer2D::AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture) {
+MeshSpan Renderer2D::AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture,
+                                  bool fill) {
   if (vertexCount <= 0 || indexCount <= 0) return {};
   EnsureSize(m_Vertices, m_VertexCount + vertexCount);
   EnsureSize(m_LocalIndices, m_LocalIndexCount + indexCount);
+  const Program program = texture ? TEXTURED : fill ? SHAPES_WITH_FILL : SHAPES;
   m_Items.push_back(Item{SortKey(order, m_Sequence++), texture, static_cast<uint32_t>(m_VertexCount),
-                         static_cast<uint32_t>(m_LocalIndexCount), static_cast<uint32_t>(indexCount)});
+                         static_cast<uint32_t>(m_LocalIndexCount), static_cast<uint32_t>(indexCount), program});
   MeshSpan span{m_Vertices.data() + m_VertexCount, m_LocalIndices.data() + m_LocalIndexCount};
   m_VertexCount += vertexCount;
   m_LocalIndexCount += indexCount;
@@ -159,7 +165,7 @@ void Renderer2D::DrawSprite(const Sprite& sprite, const glm::mat4& model, const 
              sprite.texture->Format() == TextureFormat::R8);
     return;
   }
-  MeshSpan mesh = AllocateMesh(4, 6, style.order);
+  MeshSpan mesh = AllocateMesh(4, 6, style.order, nullptr, style.fill != FillMethod::None);
   WriteShape(sprite, model, style, mesh.vertices, mesh.indices, 0);
 }
 
@@ -170,8 +176,8 @@ void Renderer2D::WriteShape(const Sprite& sprite, const glm::mat4& model, const 
   const glm::vec2 centre = (glm::vec2(0.5f) - sprite.pivot) * sprite.size;
   const glm::vec2 half = sprite.size * 0.5f;
   const glm::vec2 flip(style.flipX ? -1.0f : 1.0f, style.flipY ? -1.0f : 1.0f);
-  // Grow the quad by a pixel and a half so the anti-aliased rim is not cut by its edge.
-  const glm::vec2 margin(sx > 0 ? 1.5f * m_WorldPerPixel / sx : 0.0f, sy > 0 ? 1.5f * m_WorldPerPixel / sy : 0.0f);
+  // Grow the quad by a pixel so the anti-aliased rim is not cut by its edge.
+  const glm::vec2 margin(sx > 0 ? m_WorldPerPixel / sx : 0.0f, sy > 0 ? m_WorldPerPixel / sy : 0.0f);
   const glm::vec2 ext = half + margin;
   const float radius = std::min(half.x, half.y);
   float stroke = std::max(sprite.outline, 0.0f);
@@ -182,8 +188,24 @@ void Renderer2D::WriteShape(const Sprite& sprite, const glm::mat4& model, const 
   // Soft edges fade over a share of the radius, or of the stroke for outlines.
   const float softBase = stroke > 0.0f ? stroke * 0.5f : radius;
   const glm::vec4 shape(half.x, half.y, stroke, std::clamp(sprite.softness, 0.0f, 1.0f) * softBase);
-  const glm::vec4 param(static_cast<float>(std::max(sprite.sides, 3)), std::clamp(sprite.innerRatio, 0.01f, 1.0f),
-                        std::max(sprite.cornerRadius, 0.0f), std::clamp(style.fillAmount, 0.0f, 1.0f));
+  glm::vec4 param(0, 0, 0, std::clamp(style.fillAmount, 0.0f, 1.0f));
+  if (sprite.kind == ShapeKind::Polygon || sprite.kind == ShapeKind::Star) {
+    // A regular polygon is a star whose inner corners are the middles of its edges.
+    const float halfAngle = 3.14159265f / static_cast<float>(std::max(sprite.sides, 3));
+    const float inner = sprite.kind == ShapeKind::Polygon ? std::cos(halfAngle)
+                                                          : std::clamp(sprite.innerRatio, 0.01f, 1.0f);
+    param.x = halfAngle;
+    param.y = inner * std::cos(halfAngle);
+    param.z = inner * std::sin(halfAngle);
+  } else if (sprite.kind == ShapeKind::Triangle) {
+    const glm::vec2 normal = glm::normalize(glm::vec2(2.0f * half.y, half.x));
+    param.x = normal.x;
+    param.y = normal.y;
+  } else if (sprite.kind == ShapeKind::Capsule) {
+    param.z = radius;
+  } else if (sprite.kind == ShapeKind::RoundedBox) {
+    param.z = std::clamp(sprite.cornerRadius, 0.0f, radius);
+  }
   uint32_t flags = KindOf(sprite.kind) | static_cast<uint32_t>(style.fill) << SpriteFlags::FILL_SHIFT;
   if (style.fillReversed) flags |= SpriteFlags::FILL_REVERSED;
   if (style.blend == BlendMode::Additive) flags |= SpriteFlags::ADDITIVE;
@@ -261,17 +283,21 @@ int Renderer2D::End() {
   m_RingIndex = (m_RingIndex + 1) % RING;
   Upload(ring);
 
-  m_Shader.Use();
-  glUniformMatrix4fv(m_ViewProjectionLocation, 1, GL_FALSE, &m_ViewProjection[0][0]);
-  glUniform1i(m_TextureLocation, 0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
 
-  // Untextured items fit any batch; a batch ends where a second texture would be needed.
-  const auto draw = [&](size_t first, size_t count, const Texture* texture) {
+  // A batch runs until the program changes or a textured item needs another texture.
+  int bound = -1;
+  const auto draw = [&](size_t first, size_t count, Program program, const Texture* texture) {
+    if (bound != program) {
+      m_Shaders[program].Use();
+      glUniformMatrix4fv(m_ViewProjectionLocation[program], 1, GL_FALSE, &m_ViewProjection[0][0]);
+      glUniform1i(m_TextureLocation[program], 0);
+      bound = program;
+    }
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
@@ -280,18 +306,19 @@ int Renderer2D::End() {
   };
   size_t runStart = 0;
   size_t runCount = 0;
-  const Texture* runTexture = nullptr;
+  Program runProgram = m_Items.front().program;
+  const Texture* runTexture = m_Items.front().texture;
   for (const Item& item : m_Items) {
-    if (item.texture && runTexture && item.texture != runTexture) {
-      draw(runStart, runCount, runTexture);
+    if (item.program != runProgram || item.texture != runTexture) {
+      draw(runStart, runCount, runProgram, runTexture);
       runStart = item.firstIndex;
       runCount = 0;
-      runTexture = nullptr;
+      runProgram = item.program;
+      runTexture = item.texture;
     }
-    if (item.texture) runTexture = item.texture;
     runCount += item.indexCount;
   }
-  if (runCount) draw(runStart, runCount, runTexture);
+  if (runCount) draw(runStart, runCount, runProgram, runTexture);
   glBindVertexArray(0);
   return m_LastDrawCalls;
 }

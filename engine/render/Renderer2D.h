@@ -1,8 +1,9 @@
 #pragma once
 // The batched 2D renderer. Everything drawn between Begin and End (shapes, textured quads,
 // line and particle meshes) is sorted by sorting layer, then order in layer, then submission,
-// and drawn with one shader from one vertex buffer: a new draw call starts only where the
-// texture changes, so the count does not grow with the number of sprites.
+// and drawn from one vertex buffer: a new draw call starts only where the texture or the
+// program changes (shapes, shapes with partial fills, textures), so the count does not grow
+// with the number of sprites.
 #include <cstdint>
 #include <vector>
 
@@ -34,12 +35,10 @@ struct SpriteVertex {
 enum class SpriteShaderKind : uint32_t {
   Solid = 0,   // the vertex colour
   Line = 1,    // anti-aliased across local.y in -1..1
-  Circle = 2,
-  Polygon = 3,
+  Ellipse = 2,
+  Star = 3,        // also regular polygons: param.x points, param.y inner ratio
   Triangle = 4,
-  Star = 5,
-  RoundedBox = 6,
-  Capsule = 7,
+  RoundedBox = 5,  // also capsules: param.z corner radius
   TextureAlpha = 8,  // coverage from the texture's red channel (glyph atlases)
   TextureRGBA = 9,
 };
@@ -104,7 +103,10 @@ class Renderer2D {
   // top left) and the texture rectangle (x, y, width, height; origin top left).
   void DrawQuad(const Texture* texture, const glm::vec3 corners[4], glm::vec4 uvRect, const Color& color,
                 DrawOrder order, bool alphaOnly = false);
-  MeshSpan AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture = nullptr);
+  // `fill` asks for a program that can fill shapes partly. A textured mesh may hold shapes
+  // too (WriteShape), with fills: text with inline shapes is one mesh.
+  MeshSpan AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture = nullptr,
+                        bool fill = false);
   // Writes the quad of an untextured sprite (4 vertices, 6 indices offset by baseVertex) into
   // space from AllocateMesh, so many shapes can share one mesh (particles).
   void WriteShape(const Sprite& sprite, const glm::mat4& model, const SpriteStyle& style, SpriteVertex* vertices,
@@ -117,18 +119,20 @@ class Renderer2D {
   int LastDrawCalls() const { return m_LastDrawCalls; }
 
  private:
+  enum Program : uint8_t { SHAPES, SHAPES_WITH_FILL, TEXTURED, PROGRAM_COUNT };
   struct Item {
     uint64_t key;
     const Texture* texture;
     uint32_t firstVertex;
     uint32_t firstIndex;  // in m_LocalIndices
     uint32_t indexCount;
+    Program program;
   };
   void Upload(int ring);
 
-  Shader m_Shader;
-  int m_ViewProjectionLocation = -1;
-  int m_TextureLocation = -1;
+  Shader m_Shaders[PROGRAM_COUNT];
+  int m_ViewProjectionLocation[PROGRAM_COUNT] = {-1, -1, -1};
+  int m_TextureLocation[PROGRAM_COUNT] = {-1, -1, -1};
   static constexpr int RING = 3;
   unsigned m_Vao[RING] = {};
   unsigned m_Vbo[RING] = {};

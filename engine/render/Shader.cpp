@@ -1,11 +1,11 @@
 #include "engine/render/Shader.h"
 
-#include <SDL2/SDL_video.h>
 #include <epoxy/gl.h>
 
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace Engine {
 namespace {
@@ -40,6 +40,11 @@ GLuint Compile(GLenum stage, const std::string& source, std::string& error) {
   return shader;
 }
 
+uint64_t CurrentContext() {
+  const GraphicsDevice* device = GraphicsDevice::Current();
+  return device ? device->Serial() : 0;
+}
+
 }  // namespace
 
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
@@ -58,18 +63,20 @@ Shader& Shader::operator=(Shader&& other) noexcept {
     m_Error = std::move(other.m_Error);
     m_Program = std::exchange(other.m_Program, 0);
     m_Tried = std::exchange(other.m_Tried, false);
+    m_Context = other.m_Context;
   }
   return *this;
 }
 
 void Shader::Release() {
   // A shader outliving its context must not call GL; the device deletes programs with it.
-  if (m_Program && SDL_GL_GetCurrentContext()) glDeleteProgram(m_Program);
+  if (m_Program && m_Context == CurrentContext()) glDeleteProgram(m_Program);
   m_Program = 0;
 }
 
 bool Shader::Build() {
   m_Tried = true;
+  m_Context = CurrentContext();
   std::string error;
   const GLuint vs = Compile(GL_VERTEX_SHADER, m_VertexSource, error);
   if (!vs) {
@@ -104,6 +111,14 @@ bool Shader::Build() {
 }
 
 bool Shader::IsSupported() {
+  // Without a context there is nothing to compile yet; try again once there is one. A
+  // program belongs to the context it was built in: a new device builds it afresh.
+  const uint64_t context = CurrentContext();
+  if (!context) return false;
+  if (m_Tried && m_Context != context) {
+    m_Program = 0;
+    m_Tried = false;
+  }
   if (!m_Tried) Build();
   return m_Program != 0;
 }

@@ -2,6 +2,7 @@
 // A linked GLSL ES program with a name. Compilation failures are logged with the name and
 // the compiler's message, and leave the shader unusable (IsSupported() false) rather than
 // throwing: callers decide whether to disable themselves.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,7 @@ class Shader {
   std::string m_Error;
   unsigned m_Program = 0;
   bool m_Tried = false;
+  uint64_t m_Context = 0;  // serial of the device the program was built on
 };
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ void main() {
 }
 )";
 
+// One source, three programs: the plain shape program, FILL adding partial fills (UI gauges),
+// and TEXTURED, which draws texture regions as well as shapes with fills (text with inline
+// shapes comes as one mesh). Keeping them apart keeps the common shape program short, which
+// matters on a software rasteriser that runs every branch for every pixel.
 inline constexpr const char* FRAGMENT = R"(
 in vec2 v_Local;
 in vec4 v_Color;
@@ -37,114 +41,99 @@ out vec4 o_Color;
 
 const float PI = 3.14159265;
 
+// Angle of p from +y, clockwise towards +x, in -PI..PI (a polynomial within 2e-4 radians).
+float Angle(vec2 p) {
+  vec2 a = abs(p);
+  float t = min(a.x, a.y) / max(max(a.x, a.y), 1e-20);
+  float s = t * t;
+  float r = ((-0.0464964749 * s + 0.15931422) * s - 0.327622764) * s * t + t;
+  if (a.x > a.y) r = 0.5 * PI - r;
+  if (p.y < 0.0) r = PI - r;
+  return p.x < 0.0 ? -r : r;
+}
+
+#ifdef TEXTURED
+#define FILL
+#endif
+
 float Ellipse(vec2 p, vec2 h) {
   return (length(p / h) - 1.0) * min(h.x, h.y);
 }
 
-// Regular polygon of radius r with a corner at the top.
-float Polygon(vec2 p, float r, float n) {
-  float halfAngle = PI / n;
-  float a = atan(p.x, p.y);
-  float b = mod(a, 2.0 * halfAngle) - halfAngle;
-  vec2 q = length(p) * vec2(cos(b), abs(sin(b)));
-  float c = r * cos(halfAngle);
-  float s = r * sin(halfAngle);
-  float dx = q.x - c;
-  float dy = max(q.y - s, 0.0);
-  return dy > 0.0 ? length(vec2(dx, dy)) : dx;
-}
-
-float Triangle(vec2 p, vec2 a, vec2 b, vec2 c) {
-  vec2 e0 = b - a, e1 = c - b, e2 = a - c;
-  vec2 v0 = p - a, v1 = p - b, v2 = p - c;
-  vec2 q0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
-  vec2 q1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
-  vec2 q2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
-  float s = sign(e0.x * e2.y - e0.y * e2.x);
-  vec2 d = min(min(vec2(dot(q0, q0), s * (v0.x * e0.y - v0.y * e0.x)),
-                   vec2(dot(q1, q1), s * (v1.x * e1.y - v1.y * e1.x))),
-               vec2(dot(q2, q2), s * (v2.x * e2.y - v2.y * e2.x)));
-  return -sqrt(d.x) * sign(d.y);
-}
-
-// Star of n points, outer radius r, inner radius r * k, a point at the top.
-float Star(vec2 p, float r, float n, float k) {
-  float halfAngle = PI / n;
-  float a = atan(p.x, p.y);
-  float b = mod(a + halfAngle, 2.0 * halfAngle) - halfAngle;
-  vec2 q = length(p) * vec2(cos(b), abs(sin(b)));
+// Star of outer radius r with a point at the top; `halfAngle` is PI / points and `inner` the
+// inner corner for r = 1. A regular polygon is a star whose inner corners are its edges' middles.
+float Star(vec2 p, float r, float halfAngle, vec2 inner) {
+  float b = Angle(p) + halfAngle;
+  b = b - 2.0 * halfAngle * floor(b / (2.0 * halfAngle)) - halfAngle;
+  // cos and sin of |b| <= PI / 3 by their series.
+  float s = b * b;
+  float c = 1.0 + s * (-0.5 + s * (1.0 / 24.0 + s * (-1.0 / 720.0 + s * (1.0 / 40320.0))));
+  float n = abs(b) * (1.0 + s * (-1.0 / 6.0 + s * (1.0 / 120.0 + s * (-1.0 / 5040.0))));
+  vec2 q = length(p) * vec2(c, n);
   vec2 tip = vec2(r, 0.0);
-  vec2 inner = r * k * vec2(cos(halfAngle), sin(halfAngle));
-  vec2 e = inner - tip;
+  vec2 e = r * inner - tip;
   vec2 w = q - tip;
-  vec2 nearest = w - e * clamp(dot(w, e) / dot(e, e), 0.0, 1.0);
-  float side = e.x * w.y - e.y * w.x;
-  return side > 0.0 ? -length(nearest) : length(nearest);
+  float dist = length(w - e * clamp(dot(w, e) / dot(e, e), 0.0, 1.0));
+  return e.x * w.y - e.y * w.x > 0.0 ? -dist : dist;
 }
 
+// Apex at the top middle, base along the bottom: the nearest of three half-planes, exact
+// along the edges, which is all the anti-aliasing needs. n is the right side's outward normal.
+float Triangle(vec2 p, vec2 h, vec2 n) {
+  return max(dot(vec2(abs(p.x), p.y - h.y), n), -h.y - p.y);
+}
+
+// A capsule is a box with corners of half its shorter side.
 float RoundedBox(vec2 p, vec2 h, float r) {
-  r = min(r, min(h.x, h.y));
   vec2 q = abs(p) - h + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
-float Capsule(vec2 p, vec2 h) {
-  float r = min(h.x, h.y);
-  vec2 ext = max(h - r, 0.0);
-  return length(p - clamp(p, -ext, ext)) - r;
-}
-
-float Coverage(float d) {
-  float soft = v_Shape.w;
-  if (soft > 0.0) return smoothstep(0.0, soft, -d) * clamp(0.5 - d / max(fwidth(d), 1e-6), 0.0, 1.0);
-  return clamp(0.5 - d / max(fwidth(d), 1e-6), 0.0, 1.0);
-}
-
-float Fill(uint method, bool reversed, float amount) {
-  if (method == 0u) return 1.0;
-  vec2 n = v_Local / max(v_Shape.xy, vec2(1e-6));
-  float u;
-  if (method == 1u) u = n.x * 0.5 + 0.5;
-  else if (method == 2u) u = n.y * 0.5 + 0.5;
-  else {
-    float a = atan(n.x, n.y);
-    u = (a < 0.0 ? a + 2.0 * PI : a) / (2.0 * PI);
-  }
-  if (reversed) u = 1.0 - u;
-  if (amount >= 1.0) return 1.0;
-  if (amount <= 0.0) return 0.0;
-  float w = min(fwidth(u), 0.02);
-  return clamp((amount - u) / max(w, 1e-6) + 0.5, 0.0, 1.0);
-}
-
 void main() {
   uint kind = v_Flags & 255u;
-  vec4 color = v_Color;
-  float coverage = 1.0;
   vec2 p = v_Local;
   vec2 h = v_Shape.xy;
-  if (kind == 0u) {
-    coverage = 1.0;
-  } else if (kind == 1u) {
-    float v = abs(p.y);
-    coverage = clamp(0.5 + (1.0 - v) / max(fwidth(p.y), 1e-6), 0.0, 1.0);
-  } else if (kind == 8u) {
-    coverage = texture(u_Texture, p).r;
-  } else if (kind == 9u) {
-    color *= texture(u_Texture, p);
-  } else {
-    float d;
-    if (kind == 2u) d = Ellipse(p, h);
-    else if (kind == 3u) d = Polygon(p, min(h.x, h.y), v_Param.x);
-    else if (kind == 4u) d = Triangle(p, vec2(0.0, h.y), vec2(-h.x, -h.y), vec2(h.x, -h.y));
-    else if (kind == 5u) d = Star(p, min(h.x, h.y), v_Param.x, v_Param.y);
-    else if (kind == 6u) d = RoundedBox(p, h, v_Param.z);
-    else d = Capsule(p, h);
-    float stroke = v_Shape.z;
-    if (stroke > 0.0) d = abs(d + stroke * 0.5) - stroke * 0.5;
-    coverage = Coverage(d);
+  vec4 color = v_Color;
+  float d;
+  if (kind == 2u) d = Ellipse(p, h);
+  else if (kind == 3u) d = Star(p, min(h.x, h.y), v_Param.x, v_Param.yz);
+  else if (kind == 4u) d = Triangle(p, h, v_Param.xy);
+  else d = RoundedBox(p, h, v_Param.z);
+  float stroke = v_Shape.z;
+  if (stroke > 0.0) d = abs(d + stroke * 0.5) - stroke * 0.5;
+  // A line's distance is across its width, in half widths.
+  if (kind == 1u) d = abs(p.y) - 1.0;
+  float coverage = clamp(0.5 - d / max(fwidth(d), 1e-6), 0.0, 1.0);
+  float soft = v_Shape.w;
+  if (soft > 0.0) coverage *= smoothstep(0.0, soft, -d);
+  if (kind == 0u) coverage = 1.0;
+#ifdef TEXTURED
+  if (kind >= 8u) {
+    vec4 texel = texture(u_Texture, p);
+    if (kind == 8u) coverage = texel.r;
+    else {
+      coverage = 1.0;
+      color *= texel;
+    }
   }
-  coverage *= Fill((v_Flags >> 8) & 15u, (v_Flags & 4096u) != 0u, v_Param.w);
+#endif
+#ifdef FILL
+  uint fill = kind < 8u ? (v_Flags >> 8) & 15u : 0u;
+  if (fill != 0u) {
+    float amount = v_Param.w;
+    vec2 n = p / max(h, vec2(1e-6));
+    float u;
+    if (fill == 1u) u = n.x * 0.5 + 0.5;
+    else if (fill == 2u) u = n.y * 0.5 + 0.5;
+    else {
+      float a = Angle(p);
+      u = (a < 0.0 ? a + 2.0 * PI : a) / (2.0 * PI);
+    }
+    if ((v_Flags & 4096u) != 0u) u = 1.0 - u;
+    float w = min(fwidth(u), 0.02);
+    coverage *= amount >= 1.0 ? 1.0 : amount <= 0.0 ? 0.0 : clamp((amount - u) / max(w, 1e-6) + 0.5, 0.0, 1.0);
+  }
+#endif
   float alpha = color.a * coverage;
   if (alpha <= 0.0) discard;
   // Premultiplied output: additive sprites add light by leaving the destination's coverage alone.

@@ -55,25 +55,35 @@ TEST_F(BatchingTest, FrameStatsCountEveryDrawCallOfTheFrame) {
   EXPECT_EQ(FrameStats().sprites, 100);
 }
 
-TEST_F(BatchingTest, ABatchEndsOnlyWhereTheTextureChanges) {
+TEST_F(BatchingTest, ABatchEndsOnlyWhereTheTextureOrTheProgramChanges) {
   const uint8_t white[4] = {255, 255, 255, 255};
   Texture a(1, 1, TextureFormat::RGBA8, white), b(1, 1, TextureFormat::R8, white);
+  Texture* const FILLED = reinterpret_cast<Texture*>(1);  // stands for a partly filled shape
   struct Case {
-    std::vector<const Texture*> sequence;  // one sprite each, drawn in this order
+    std::vector<const Texture*> sequence;  // one sprite each, drawn in this order; null: a shape
     int drawCalls;
   };
   const Case cases[] = {
-      {{&a, &a, nullptr, &a}, 1},          // shapes fit into a textured batch
+      {{nullptr, nullptr, nullptr}, 1},
+      {{&a, &a, &a}, 1},
       {{&a, &b}, 2},
-      {{&a, nullptr, &b, nullptr, &a}, 3},
-      {{nullptr, nullptr}, 1},
+      {{&a, nullptr, &a}, 3},
+      {{nullptr, FILLED, FILLED, nullptr}, 3},
   };
   for (const Case& c : cases) {
     int calls = 0;
     Render([&](Renderer2D& r) {
       for (const Texture* t : c.sequence) {
-        if (t) r.DrawSprite(Sprite::Image(*t, {1, 1}), glm::mat4(1.0f), SpriteStyle{});
-        else r.DrawSprite(Sprite::Circle(), glm::mat4(1.0f), SpriteStyle{});
+        SpriteStyle style;
+        if (t == FILLED) {
+          style.fill = FillMethod::Horizontal;
+          style.fillAmount = 0.5f;
+          r.DrawSprite(Sprite::Circle(), glm::mat4(1.0f), style);
+        } else if (t) {
+          r.DrawSprite(Sprite::Image(*t, {1, 1}), glm::mat4(1.0f), style);
+        } else {
+          r.DrawSprite(Sprite::Circle(), glm::mat4(1.0f), style);
+        }
       }
       calls = r.End();
       r.Begin(camera.ViewProjectionMatrix(), {WIDTH, HEIGHT});
@@ -102,4 +112,33 @@ TEST_F(BatchingTest, TexturedSpritesShowTheirTextureTinted) {
   EXPECT_TRUE(IsColor(At(1.5f, 0), 0, 0, 255));
   EXPECT_TRUE(IsColor(At(2.5f, 0), 0, 0, 0));
   EXPECT_TRUE(IsColor(At(0.3f, 1.5f), 255, 0, 0));
+}
+
+TEST_F(BatchingTest, ATexturedMeshMayAlsoHoldShapes) {
+  // Text with an inline shape: glyph quads and a shape quad share one mesh and one draw call.
+  const uint8_t coverage[1] = {255};
+  Texture atlas(1, 1, TextureFormat::R8, coverage, false);
+  int calls = 0;
+  Render([&](Renderer2D& r) {
+    MeshSpan mesh = r.AllocateMesh(8, 12, DrawOrder{}, &atlas);
+    const glm::vec3 corners[4] = {{-2, -0.5f, 0}, {-1, -0.5f, 0}, {-1, 0.5f, 0}, {-2, 0.5f, 0}};
+    const glm::vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      mesh.vertices[i] = SpriteVertex{corners[i], uv[i], glm::vec4(0, 0, 1, 1), glm::vec4(0), glm::vec4(0),
+                                      static_cast<uint32_t>(SpriteShaderKind::TextureAlpha)};
+      mesh.indices[i] = 0;
+    }
+    const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    std::copy(std::begin(quad), std::end(quad), mesh.indices);
+    SpriteStyle red;
+    red.color = Color::red;
+    r.WriteShape(Sprite::Star(5, 0.5f, 1), glm::translate(glm::mat4(1.0f), glm::vec3(1, 0, 0)), red,
+                 mesh.vertices + 4, mesh.indices + 6, 4);
+    calls = r.End();
+    r.Begin(camera.ViewProjectionMatrix(), {WIDTH, HEIGHT});
+  });
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(IsColor(At(-1.5f, 0), 0, 0, 255));
+  EXPECT_TRUE(IsColor(At(1, 0), 255, 0, 0));
+  EXPECT_TRUE(IsColor(At(1, -0.45f), 0, 0, 0, 0));  // between the star's lower points
 }

@@ -14,7 +14,7 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-3f)
   EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
-CameraProjection Camera(bool orthographic) {
+CameraProjection MakeCamera(bool orthographic) {
   CameraProjection c;
   c.SetOrthographic(orthographic);
   c.SetPixelSize({1280, 720});
@@ -26,7 +26,7 @@ CameraProjection Camera(bool orthographic) {
 }  // namespace
 
 TEST(CameraProjectionTest, OrthographicViewSpansTheSizeVerticallyAndTheAspectAcross) {
-  const CameraProjection c = Camera(true);
+  const CameraProjection c = MakeCamera(true);
   ExpectNear(c.WorldToScreenPoint({1, 2, 0}), {640, 360, 10});
   ExpectNear(c.WorldToScreenPoint({1, 7, 0}), {640, 720, 10});
   ExpectNear(c.WorldToScreenPoint({1 - 5 * 16.0f / 9.0f, -3, 0}), {0, 0, 10});
@@ -35,7 +35,7 @@ TEST(CameraProjectionTest, OrthographicViewSpansTheSizeVerticallyAndTheAspectAcr
 
 TEST(CameraProjectionTest, ScreenAndWorldPointsRoundTripInBothProjections) {
   for (bool orthographic : {true, false}) {
-    CameraProjection c = Camera(orthographic);
+    CameraProjection c = MakeCamera(orthographic);
     c.SetRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 0, 1)));
     for (const glm::vec3 world : {glm::vec3(0, 0, 0), glm::vec3(3, -1, 0), glm::vec3(-4, 2, 5)}) {
       const glm::vec3 screen = c.WorldToScreenPoint(world);
@@ -45,7 +45,7 @@ TEST(CameraProjectionTest, ScreenAndWorldPointsRoundTripInBothProjections) {
 }
 
 TEST(CameraProjectionTest, PerspectiveShrinksWithDistanceAndTheFieldOfViewSetsTheScale) {
-  CameraProjection c = Camera(false);
+  CameraProjection c = MakeCamera(false);
   c.SetFieldOfView(90);  // at distance d the half-height is d
   ExpectNear(c.WorldToScreenPoint({1, 12, 0}), {640, 720, 10});
   const float nearY = c.WorldToScreenPoint({1, 3, 0}).y;
@@ -57,7 +57,7 @@ TEST(CameraProjectionTest, PerspectiveShrinksWithDistanceAndTheFieldOfViewSetsTh
 }
 
 TEST(CameraProjectionTest, ProjectionSetFromOutsideReplacesTheComputedOneUntilReset) {
-  CameraProjection c = Camera(true);
+  CameraProjection c = MakeCamera(true);
   const glm::vec3 rest = c.WorldToScreenPoint({1, 2, 0});
   glm::mat4 skewed = c.ProjectionMatrix();
   skewed[2][0] = 0.01f;  // row 0, column 2: x follows depth, so the whole view slides
@@ -77,7 +77,7 @@ TEST(CameraProjectionTest, ProjectionSetFromOutsideReplacesTheComputedOneUntilRe
 }
 
 TEST(CameraProjectionTest, ExplicitAspectOverridesThePixelShape) {
-  CameraProjection c = Camera(true);
+  CameraProjection c = MakeCamera(true);
   c.SetAspect(1.0f);
   EXPECT_NEAR(c.WorldToViewportPoint({6, 2, 0}).x, 1.0f, 1e-5f);
   c.ResetAspect();

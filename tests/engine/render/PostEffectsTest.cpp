@@ -128,3 +128,24 @@ void main() { o_Color = vec4(texture(u_Source, v_UV).r, 0.0, 0.0, 1.0); }
   Post().SetColorInversion(false);
   EXPECT_FALSE(Post().Active());
 }
+
+TEST_F(PostEffectsTest, BloomAndInversionLookTheSameInPlaceAndOffscreen) {
+  // Distortion needs the scene as a texture; a barely-there distortion takes that path.
+  std::vector<Rgba> seen[2];
+  for (int offscreen = 0; offscreen < 2; ++offscreen) {
+    Post().bloom.enabled = true;
+    Post().bloom.intensity = 5;
+    Post().bloom.threshold = 0.5f;
+    Post().lensDistortion.enabled = offscreen == 1;
+    Post().lensDistortion.intensity = 0.01f;
+    for (bool invert : {false, true}) {
+      ASSERT_TRUE(Post().SetColorInversion(invert));
+      Render([&](Renderer2D& r) { DrawDot(r, Color(1, 0.5f, 0.2f)); }, Color(0.1f, 0.1f, 0.1f));
+      for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.8f, 0), glm::vec2(3, 2)}) seen[offscreen].push_back(At(p.x, p.y));
+    }
+  }
+  ASSERT_EQ(seen[0].size(), seen[1].size());
+  for (size_t i = 0; i < seen[0].size(); ++i) EXPECT_TRUE(IsColor(seen[1][i], seen[0][i].r, seen[0][i].g, seen[0][i].b, 6)) << i;
+  EXPECT_GT(seen[0][1].r, 35);   // the halo beside the dot
+  EXPECT_LT(seen[0][4].r, 220);  // and, inverted, darker than the inverted background
+}

@@ -1,0 +1,46 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+RenderSystem::RenderSystem(Scene& scene, GraphicsDevice* device) : m_Scene(scene), m_Device(device) {}
+
+bool RenderSystem::AddOverlay(RenderOverlay& overlay) { return m_Overlays.Add(&overlay); }
+void RenderSystem::RemoveOverlay(RenderOverlay& overlay) { m_Overlays.Remove(&overlay); }
+
+void RenderSystem::OnRender() {
+  if (!m_Device || m_Failed) return;
+  if (!m_Ready) {
+    m_Ready = m_Pipeline.Initialize(*m_Device);
+    if (!m_Ready) {
+      m_Failed = true;
+      Log::Error("Render", "nothing will be drawn: the sprite shader cannot run on this GPU");
+      return;
+    }
+  }
+  const RenderRegistry& registry = RenderRegistry::For(m_Scene);
+  Camera* camera = Camera::MainOf(m_Scene);
+
+  PostEffects& post = m_Pipeline.Post();
+  const PostProcessVolume* volume = registry.Volumes().empty() ? nullptr : registry.Volumes().front();
+  post.bloom = volume ? volume->bloom : BloomSettings{};
+  post.lensDistortion = volume ? volume->lensDistortion : LensDistortionSettings{};
+  post.ClearPasses();
+  if (camera)
+    for (int i = 0; i < camera->ImagePassCount(); ++i) post.AddPass(camera->GetImagePass(i));
+
+  m_Pipeline.BeginWorld(camera ? static_cast<CameraProjection&>(*camera) : m_FallbackCamera,
+                        camera ? camera->BackgroundColor() : emptyBackground);
+  Renderer2D& batch = m_Pipeline.Batch();
+  for (Renderer* r : registry.Renderers()) r->Draw(batch);
+  m_Pipeline.EndWorld();
+
+  for (RenderOverlay* overlay : m_Overlays) overlay->DrawOverlay(m_Pipeline);
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// The scene's render step: the world through the main camera (sprites, lines, particles,
+// sorted by layer and order), the post effects of the first enabled volume and the camera's
+// image passes, then the overlays (UI canvases) on top of the finished image. Without a
+// device it draws nothing; everything else (particle simulation included) still runs.
+#include "engine/core/Scene.h"
+#include "engine/render/PointerList.h"
+#include "engine/render/RenderPipeline.h"
+
+namespace Engine {
+
+class GraphicsDevice;
+
+// Something drawn over the world after the post effects, in screen space.
+class RenderOverlay {
+ public:
+  virtual ~RenderOverlay() = default;
+  // Draw with pipeline.BeginOverlay(...) ... pipeline.EndOverlay().
+  virtual void DrawOverlay(RenderPipeline& pipeline) = 0;
+};
+
+class RenderSystem final : public SceneSystem {
+ public:
+  static constexpr int MAX_OVERLAYS = 16;
+
+  RenderSystem(Scene& scene, GraphicsDevice* device);
+
+  void OnRender() override;
+
+  // Null without a device or when the sprite shader cannot run here.
+  RenderPipeline* Pipeline() { return m_Ready ? &m_Pipeline : nullptr; }
+  GraphicsDevice* Device() const { return m_Device; }
+
+  // Overlays draw in the order added; false when the list is full.
+  bool AddOverlay(RenderOverlay& overlay);
+  void RemoveOverlay(RenderOverlay& overlay);
+
+  // What the screen shows with no camera in the scene.
+  Color emptyBackground = Color::black;
+
+ private:
+  Scene& m_Scene;
+  GraphicsDevice* m_Device;
+  RenderPipeline m_Pipeline;
+  CameraProjection m_FallbackCamera;
+  bool m_Ready = false;
+  bool m_Failed = false;
+  PointerList<RenderOverlay, MAX_OVERLAYS> m_Overlays;
+};
+
+}  // namespace Engine
