@@ -65,12 +65,18 @@ void BM_PlayFrameFiring(benchmark::State& state) {
   for (int i = 0; i < 600; ++i) scene.Frame(FRAME);
 
   long frames = 0;
+  double stages[static_cast<int>(Engine::FrameStage::Count)] = {};
   HeapCounter::Start();
   for (auto _ : state) {
     scene.Frame(FRAME);
     ++frames;
+    for (int i = 0; i < static_cast<int>(Engine::FrameStage::Count); ++i)
+      stages[i] += scene.StageSeconds(static_cast<Engine::FrameStage>(i));
   }
   HeapCounter::Stop();
+  const char* names[] = {"us_input", "us_start", "us_fixed", "us_update", "us_scheduled", "us_tweens", "us_late", "us_render", "us_end"};
+  for (int i = 0; i < static_cast<int>(Engine::FrameStage::Count); ++i)
+    state.counters[names[i]] = stages[i] * 1e6 / double(frames);
   const auto& pool = *PoolManager::Instance->PoolField(PoolType::BULLET_DEFAULT);
   state.counters["bullets_alive"] = pool.BusyCount();
   state.counters["allocs_per_frame"] = double(HeapCounter::News()) / double(frames);

@@ -45,8 +45,14 @@ void* realloc(void* block, size_t size) {
 }
 
 namespace {
+// HEAP_COUNTER_TRAP=1 stops at the first counted new, for a backtrace in a debugger.
+const bool g_Trap = std::getenv("HEAP_COUNTER_TRAP") != nullptr;
+
 void* CountedNew(size_t size) {
-  if (HeapCounter::g_Counting.load(std::memory_order_relaxed)) HeapCounter::g_News.fetch_add(1, std::memory_order_relaxed);
+  if (HeapCounter::g_Counting.load(std::memory_order_relaxed)) {
+    HeapCounter::g_News.fetch_add(1, std::memory_order_relaxed);
+    if (g_Trap) __builtin_trap();
+  }
   if (void* p = __libc_malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }

@@ -48,6 +48,7 @@ void GameObject::RefreshActivation() {
 
 void GameObject::Activate() {
   m_ActiveInHierarchy = true;
+  m_Scene->WakeStarts();
   // Indexing: an Awake may add components.
   for (size_t i = 0; i < m_Components.size() && m_ActiveInHierarchy; ++i) {
     Component& c = *m_Components[i];

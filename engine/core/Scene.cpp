@@ -63,7 +63,12 @@ GameObject& Scene::Instantiate(const ObjectTemplate& t, const glm::vec3& positio
 
 void Scene::Register(Component& c) {
   c.m_Sequence = ++m_NextSequence;
-  m_PendingStart.push_back(&c);
+  // Kept in start order as it grows, so starting never has to sort.
+  const int order = c.ExecutionOrder();
+  auto at = std::upper_bound(m_PendingStart.begin(), m_PendingStart.end(), order,
+                             [](int o, const Component* p) { return p && o < p->ExecutionOrder(); });
+  m_PendingStart.insert(at, &c);
+  m_StartsMayBeDue = true;
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
@@ -105,14 +110,12 @@ void Scene::InsertBehaviour(Component& c) {
 }
 
 void Scene::RunStarts() {
-  bool startedAny = true;
-  while (startedAny) {
-    startedAny = false;
-    if (m_PendingStart.empty()) return;
-    std::erase(m_PendingStart, nullptr);
-    std::stable_sort(m_PendingStart.begin(), m_PendingStart.end(),
-                     [](const Component* a, const Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+  // Components of inactive objects (pooled copies) wait here, often for long: look again
+  // only after something was added, enabled or activated.
+  while (m_StartsMayBeDue) {
+    m_StartsMayBeDue = false;
     const size_t count = m_PendingStart.size();
+    bool started = false;
     for (size_t i = 0; i < count; ++i) {
       Component* c = m_PendingStart[i];
       if (!c || c->m_Destroying || !c->IsActiveAndEnabled()) continue;
@@ -120,9 +123,9 @@ void Scene::RunStarts() {
       c->m_Started = true;
       InsertBehaviour(*c);
       SafeCall(*c, "Start", &Component::Start);
-      startedAny = true;
+      started = true;
     }
-    std::erase(m_PendingStart, nullptr);
+    if (started) std::erase(m_PendingStart, nullptr);
   }
 }
 
@@ -215,7 +218,7 @@ void Scene::ReleaseComponent(Component& c) {
       m_BehavioursDirty = true;
     }
   } else {
-    std::replace(m_PendingStart.begin(), m_PendingStart.end(), &c, static_cast<Component*>(nullptr));
+    std::erase(m_PendingStart, &c);
   }
 }
 

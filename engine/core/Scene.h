@@ -93,6 +93,8 @@ class Scene {
   friend class Component;
 
   void Register(Component& c);
+  // An object became active or a component enabled: a pending Start may now be due.
+  void WakeStarts() { m_StartsMayBeDue = true; }
   void RunStarts();
   void RunFixedSteps();
   template <class F>
@@ -117,6 +119,7 @@ class Scene {
   float m_FixedAccumulator = 0;
   int m_FixedStepsLastFrame = 0;
   bool m_BehavioursDirty = false;
+  bool m_StartsMayBeDue = false;
   double m_StageSeconds[static_cast<int>(FrameStage::Count)] = {};
 };
 

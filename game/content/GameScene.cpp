@@ -1,5 +1,7 @@
 #include "game/content/GameScene.h"
 
+#include "game/content/Layers.h"
+
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
@@ -58,7 +60,9 @@ void AddSystems(Scene& scene) {
   scene.AddSystem<Engine::RenderSystem>(scene, Engine::GraphicsDevice::Current());
   scene.AddSystem<Engine::UI::UiSystem>(scene);
   scene.AddSystem<Engine::InputSystem>(Engine::InputSystem::Options{.feed = &Engine::Application::OnSdlEvent()});
-  Engine::PhysicsWorld::Of(scene);
+  auto& physics = Engine::PhysicsWorld::Of(scene);
+  physics.IgnoreLayerCollision(Layers::PLAYER_BULLETS, Layers::PLAYER_BULLETS);
+  physics.IgnoreLayerCollision(Layers::PLAYER_BULLETS, Layers::PLAYER);
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
 }

@@ -1,5 +1,7 @@
 #include "game/content/ProjectileTemplates.h"
 
+#include "game/content/Layers.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/AnimationCurve.h"
@@ -57,6 +59,7 @@ struct BulletLook {
 template <class B>
 B& BuildBullet(GameObject& root, const BulletLook& look) {
   root.SetTag(BULLET_TAG);
+  root.SetLayer(Layers::PLAYER_BULLETS);
   auto& bullet = root.AddComponent<B>();
   root.AddComponent<Engine::CircleCollider2D>(look.colliderRadius);
 
@@ -206,6 +209,8 @@ Engine::ObjectTemplate MineBulletTemplate() {
     constexpr float RADIUS = 2.5f;
     constexpr float BLAST_SCALE = 0.5f;
     root.SetTag(BULLET_TAG);
+    root.SetLayer(Layers::PLAYER_BULLETS);
+  root.SetLayer(Layers::PLAYER_BULLETS);
     auto& mine = root.AddComponent<Shooter::MineBullet>();
     root.AddComponent<Engine::CircleCollider2D>(0.3f);
     mine.m_Speed = 12;

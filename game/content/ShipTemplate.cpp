@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/Effects.h"
+#include "game/content/Layers.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/shooter/player/DashBehaviour.h"
 #include "game/shooter/player/PlayerBehaviour.h"
@@ -72,6 +73,7 @@ Engine::ObjectTemplate DeathEffect() {
 Engine::ObjectTemplate ShipTemplate() {
   return Engine::ObjectTemplate("Player", [](GameObject& root) {
     root.SetTag("Player");
+    root.SetLayer(Layers::PLAYER);
     auto& controller = root.AddComponent<Shooter::PlayerController>();
     // The arena: the same rectangle as the enemies' bounds.
     controller.m_MinMaxX = {-11.5f, 11.5f};

@@ -1,0 +1,13 @@
+#pragma once
+// The physics layers of the scene's objects. 8, 10 and 12 are read by the game's rules
+// (bounce targets, aim lock, eye laser obstacles); the others keep pairs that never matter
+// (bullets with bullets, the ship with its own bullets) out of the contact search.
+namespace Vorlaine::Content::Layers {
+
+inline constexpr int BOUNCE_TARGETS = 8;
+inline constexpr int PLAYER_BULLETS = 9;
+inline constexpr int AIM_LOCK = 10;
+inline constexpr int PLAYER = 11;
+inline constexpr int EYE_LASER_OBSTACLES = 12;
+
+}  // namespace Vorlaine::Content::Layers
