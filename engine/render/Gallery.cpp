@@ -243,25 +243,33 @@ bool Save(GraphicsDevice& device, const std::filesystem::path& path, int& writte
 
 void AddGalleryPage(std::string fileName, GalleryPage page) { ExtraPages().emplace_back(std::move(fileName), std::move(page)); }
 
-int RenderGallery(const std::string& dir, GraphicsDevice* device) {
-  std::unique_ptr<GraphicsDevice> own;
+std::unique_ptr<GalleryTarget> OpenGalleryTarget(const std::string& dir, GraphicsDevice* device, std::string_view facility) {
+  auto target = std::make_unique<GalleryTarget>();
   if (!device) {
     GraphicsDeviceOptions options;
     options.headless = true;
-    own = GraphicsDevice::Create(options);
-    device = own.get();
-    if (!device) return -1;
+    target->ownDevice = GraphicsDevice::Create(options);
+    device = target->ownDevice.get();
+    if (!device) return nullptr;
   }
+  target->device = device;
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error) {
-    Log::Error("Render", "cannot create the gallery folder {}: {}", dir, error.message());
-    return -1;
+    Log::Error(facility, "cannot create the gallery folder {}: {}", dir, error.message());
+    return nullptr;
   }
-  RenderPipeline pipeline;
-  if (!pipeline.Initialize(*device)) return -1;
+  if (!target->pipeline.Initialize(*device)) return nullptr;
+  target->folder = dir;
+  return target;
+}
 
-  const std::filesystem::path folder(dir);
+int RenderGallery(const std::string& dir, GraphicsDevice* deviceIn) {
+  const std::unique_ptr<GalleryTarget> target = OpenGalleryTarget(dir, deviceIn, "Render");
+  if (!target) return -1;
+  GraphicsDevice* device = target->device;
+  RenderPipeline& pipeline = target->pipeline;
+  const std::filesystem::path& folder = target->folder;
   int written = 0;
   CameraProjection camera;
   const auto page = [&](const std::string& name, const std::function<void(RenderPipeline&)>& draw) {

@@ -1,5 +1,7 @@
 #include "engine/ui/UiGallery.h"
 
+#include "engine/render/Gallery.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -259,24 +261,12 @@ bool SavePage(GraphicsDevice& device, RenderPipeline& pipeline, const std::files
 
 }  // namespace
 
-int RenderUiGallery(const std::string& dir, GraphicsDevice* device) {
-  std::unique_ptr<GraphicsDevice> own;
-  if (!device) {
-    GraphicsDeviceOptions options;
-    options.headless = true;
-    own = GraphicsDevice::Create(options);
-    device = own.get();
-    if (!device) return -1;
-  }
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    Log::Error("UI", "cannot create the gallery folder {}: {}", dir, error.message());
-    return -1;
-  }
-  RenderPipeline pipeline;
-  if (!pipeline.Initialize(*device)) return -1;
-  const std::filesystem::path folder(dir);
+int RenderUiGallery(const std::string& dir, GraphicsDevice* deviceIn) {
+  const std::unique_ptr<GalleryTarget> target = OpenGalleryTarget(dir, deviceIn, "UI");
+  if (!target) return -1;
+  GraphicsDevice* device = target->device;
+  RenderPipeline& pipeline = target->pipeline;
+  const std::filesystem::path& folder = target->folder;
   int written = 0;
   bool ok = true;
   for (const auto& [name, build] : {std::pair<const char*, std::function<void(Builder&)>>{"ui_text.png", TextPage},
