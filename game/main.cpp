@@ -56,7 +56,14 @@ int main(int argc, char** argv) {
   Log::Info("App", "Vorlaine {} starting, seed {}", Application::Version(), Random::CurrentSeed());
   if (!options.renderSound.empty()) return Vorlaine::Content::RenderSoundToFile(options.renderSound, options.soundOut);
   const bool offscreen = options.headless || !options.gallery.empty();
-  if (offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (offscreen) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    // SDL would quietly fall back to an invisible window.
+    std::cerr << program << ": no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+              << "Run it from a desktop session, or try: ./play --headless --frames 120\n";
+    return 1;
+  }
 
   GraphicsDeviceOptions window;
   window.headless = offscreen;

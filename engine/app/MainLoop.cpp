@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <filesystem>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -71,6 +72,9 @@ int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) 
 
     const bool shotFrame = settings.screenshotFrame > 0 ? frame == settings.screenshotFrame : frame == settings.frames;
     if (!settings.screenshot.empty() && shotFrame) {
+      std::error_code ignored;
+      const std::filesystem::path folder = std::filesystem::path(settings.screenshot).parent_path();
+      if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
       if (!device) {
         Log::Error("App", "cannot save {}: there is no renderer in this run", settings.screenshot);
         exitCode = 1;
