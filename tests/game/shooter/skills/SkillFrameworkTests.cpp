@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/SceneFixture.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -60,11 +62,12 @@ TEST_F(LibraryTest, HitsCountOnlyInPlayAndClearWhenResultIsLeft) {
 }
 
 TEST_F(LibraryTest, LeavingPlayClearsTheEndOfRunFlags) {
-  for (auto leave : {&Core::GameManager::Pause, &Core::GameManager::Win, &Core::GameManager::Menu}) {
+  const std::function<void()> leaves[] = {[&] { game->Pause(); }, [&] { game->Win(); }, [&] { game->Menu(); }};
+  for (const auto& leave : leaves) {
     game->InGame();
     library->Immortal = true;
     library->BossKilled = true;
-    (game->*leave)();
+    leave();
     EXPECT_FALSE(library->Immortal);
     EXPECT_FALSE(library->BossKilled);
   }
