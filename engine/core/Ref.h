@@ -1,6 +1,8 @@
 #pragma once
 // Weak reference to a scene object or component: empty once its target is destroyed.
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 

@@ -82,7 +82,7 @@ Parlwick::Controls::MovableVirtualJoystick& Joystick(Engine::Scene& scene, GameO
 ArenaControls AddArenaControls(Engine::Scene& scene) {
   GameObject& canvas = scene.CreateObject("ControlsCanvas");
   canvas.AddComponent<Engine::UI::Canvas>();
-  return {&Joystick(scene, canvas, "Movement", {0, 0}, {0.5f, 1}), &Joystick(scene, canvas, "Aim", {0.5f, 0}, {1, 1})};
+  return {&canvas, &Joystick(scene, canvas, "Movement", {0, 0}, {0.5f, 1}), &Joystick(scene, canvas, "Aim", {0.5f, 0}, {1, 1})};
 }
 
 }  // namespace Vorlaine::Content

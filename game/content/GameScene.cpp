@@ -21,9 +21,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/ArenaBackdrop.h"
 #include "game/content/ArenaControls.h"
 #include "game/content/PoolContent.h"
 #include "game/content/QuickStart.h"
+#include "game/content/Screens.h"
 #include "game/content/ShipTemplate.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -68,7 +70,7 @@ void AddSystems(Scene& scene) {
 }
 
 // The record's owner first: everything after it may read the save in its own start.
-void AddManagers(Scene& scene, GameContent& content) {
+GameObject& AddManagers(Scene& scene, GameContent& content) {
   GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<Core::DataManager>();
   managers.AddComponent<Module::Audio::AudioManager>(Module::Audio::GameAudio::ManagerFields());
@@ -81,6 +83,7 @@ void AddManagers(Scene& scene, GameContent& content) {
   managers.AddComponent<Core::PauseManager>();
   managers.AddComponent<Shooter::DAManager>();
   AddPools(scene, managers.AddComponent<Module::Pooling::PoolManager>());
+  return managers;
 }
 
 void AddCameraRig(Scene& scene) {
@@ -112,7 +115,8 @@ void AddCameraRig(Scene& scene) {
   fx.m_Volume = volume;
 }
 
-void AddInput(Scene& scene, GameContent& content) {
+// Returns the canvas of the on-screen controls.
+GameObject& AddInput(Scene& scene, GameContent& content) {
   GameObject& events = scene.CreateObject("EventSystem");
   events.AddComponent<Engine::UI::EventSystem>();
   events.AddComponent<Engine::UIInputModule>();
@@ -128,6 +132,7 @@ void AddInput(Scene& scene, GameContent& content) {
   player.SetActions(std::move(content.controls));
   Shooter::WireInputManager(player, input);
   inputObject.SetActive(true);
+  return *controls.canvas;
 }
 
 }  // namespace
@@ -142,9 +147,11 @@ GameContent LoadGameContent() {
 
 void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptions& options) {
   AddSystems(scene);
-  AddManagers(scene, content);
-  AddInput(scene, content);
+  GameObject& managers = AddManagers(scene, content);
+  GameObject& controls = AddInput(scene, content);
+  AddScreens(scene, managers, controls);
   AddCameraRig(scene);
+  AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
   if (options.quickstart) AddQuickStart(scene, content, options);
 }

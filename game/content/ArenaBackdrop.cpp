@@ -1,0 +1,73 @@
+#include "game/content/ArenaBackdrop.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/shooter/fx/BackgroundParticleColorsSwitcher.h"
+#include "game/shooter/fx/DAManager.h"
+
+namespace Vorlaine::Content {
+namespace {
+
+using Engine::GameObject;
+
+// The rectangle the enemies keep to (Library's ClampX and ClampY).
+constexpr glm::vec2 ARENA_SIZE{24, 13};
+constexpr float BORDER_ALPHA = 0.5f;
+constexpr int BACKDROP_ORDER = -100;
+
+// Keeps the border in the chosen ship's colour.
+class ArenaBorder : public Engine::Component {
+ public:
+  explicit ArenaBorder(Engine::SpriteRenderer& line) : m_Line(line) {}
+  void Start() override {
+    if (Shooter::DAManager* palette = Shooter::DAManager::Instance) Listen(palette->OnColorChanged, [this] { Tint(); });
+    Tint();
+  }
+
+ private:
+  void Tint() {
+    Engine::SpriteRenderer* line = m_Line.Get();
+    Shooter::DAManager* palette = Shooter::DAManager::Instance;
+    if (line && palette) line->SetColor(palette->FirstColor.WithAlpha(BORDER_ALPHA));
+  }
+  Engine::Ref<Engine::SpriteRenderer> m_Line;
+};
+
+Engine::ParticleSystem& Motes(GameObject& parent, const char* name, float size, float rate) {
+  GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
+  auto& ps = o.AddComponent<Engine::ParticleSystem>();
+  auto& main = ps.Main();
+  main.startLifetime = {6, 10};
+  main.startSpeed = {0.05f, 0.3f};
+  main.startSize = {size * 0.5f, size};
+  main.simulationSpace = Engine::SimulationSpace::World;
+  main.maxParticles = 200;
+  ps.Emission().rateOverTime = rate;
+  ps.Shape().shape = Engine::EmitterShape::Box;
+  ps.Shape().boxSize = ARENA_SIZE;
+  ps.ColorOverLifetime().enabled = true;
+  const Engine::GradientColorKey colors[] = {{Engine::Color::white, 0}, {Engine::Color::white, 1}};
+  const Engine::GradientAlphaKey alphas[] = {{0, 0}, {0.5f, 0.3f}, {0.5f, 0.7f}, {0, 1}};
+  ps.ColorOverLifetime().color.SetKeys(colors, alphas);
+  // Plain blending keeps dark motes visible on the light floors of negative palettes.
+  ps.RendererSettings().order = {0, BACKDROP_ORDER};
+  return ps;
+}
+
+}  // namespace
+
+void AddArenaBackdrop(Engine::Scene& scene) {
+  GameObject& arena = scene.CreateObject("Arena");
+  GameObject& border = scene.CreateObject("Border", &arena.GetTransform());
+  auto& line = border.AddComponent<Engine::SpriteRenderer>();
+  line.SetSprite(Engine::Sprite::Box(ARENA_SIZE, 0.4f).Outlined(0.06f));
+  line.SetSortingOrder(BACKDROP_ORDER);
+  border.AddComponent<ArenaBorder>(line);
+
+  auto& switcher = arena.AddComponent<Shooter::BackgroundParticleColorsSwitcher>();
+  switcher.m_PS_Background_1 = Motes(arena, "MotesNear", 0.12f, 14);
+  switcher.m_PS_Background_2 = Motes(arena, "MotesFar", 0.06f, 24);
+}
+
+}  // namespace Vorlaine::Content

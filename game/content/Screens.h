@@ -1,0 +1,15 @@
+#pragma once
+// The screen canvases of the states and the manager that switches them. Screens built so
+// far: the in-game screen (the overwhelm gauge) and the on-screen controls; the others are
+// empty canvases that the menus will fill.
+namespace Engine {
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace Vorlaine::Content {
+
+// `controls` is the canvas of the on-screen joysticks.
+void AddScreens(Engine::Scene& scene, Engine::GameObject& managers, Engine::GameObject& controls);
+
+}  // namespace Vorlaine::Content
