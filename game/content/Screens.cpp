@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/InterfaceManager.h"
+#include "game/core/TimeManager.h"
 #include "game/shooter/ui/OverwhelmUI.h"
 
 namespace Vorlaine::Content {
@@ -76,6 +77,19 @@ void AddOverwhelmGauge(Engine::Scene& scene, GameObject& canvas) {
   gauge.SetActive(true);
 }
 
+// The run clock in the top left corner.
+void AddClock(Engine::Scene& scene, GameObject& canvas) {
+  RectTransform& rt = Rect(scene, canvas, "Clock", {0, 1}, {150, -64}, {220, 48});
+  auto& text = rt.GetGameObject().AddComponent<Engine::UI::Text>();
+  text.SetFont(Engine::UI::Font::Digit());
+  text.SetFontSize(34);
+  text.SetColor(Engine::Color(1, 1, 1, 0.8f));
+  text.SetAlignment(Engine::UI::HorizontalAlignment::Left, Engine::UI::VerticalAlignment::Middle);
+  text.SetRaycastTarget(false);
+  text.SetText("0:00");
+  if (Core::TimeManager::Instance) Core::TimeManager::Instance->m_ChronoText = text;
+}
+
 }  // namespace
 
 void AddScreens(Engine::Scene& scene, GameObject& managers, GameObject& controls) {
@@ -83,6 +97,7 @@ void AddScreens(Engine::Scene& scene, GameObject& managers, GameObject& controls
   ui.m_CNV_Menu = Canvas(scene, "CNV_Menu", 10);
   GameObject& inGame = Canvas(scene, "CNV_InGame", 0);
   AddOverwhelmGauge(scene, inGame);
+  AddClock(scene, inGame);
   ui.m_CNV_InGame = inGame;
   ui.m_CNV_RESULT = Canvas(scene, "CNV_RESULT", 10);
   ui.m_CNV_SkillSelection = Canvas(scene, "CNV_SkillSelection", 10);
