@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -141,10 +142,11 @@ void WriteCache(const std::filesystem::path& file, uint64_t key, const std::vect
     Put(out, uint32_t(clip->SampleCount()));
     for (float s : clip->Samples()) Put(out, int16_t(std::clamp(std::lround(s * 32768.0f), -32768L, 32767L)));
   }
-  // Written aside and renamed, so a crash never leaves a half file under the real name.
+  // Written aside and renamed, so a crash never leaves a half file under the real name; the
+  // aside name is the process's own, so two games starting at once never share it.
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path temp = file.string() + ".tmp";
+  const std::filesystem::path temp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
   {
     std::ofstream f(temp, std::ios::binary | std::ios::trunc);
     f.write(out.data(), std::streamsize(out.size()));
