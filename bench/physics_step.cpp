@@ -1,5 +1,5 @@
 // One fixed step of a busy arena: 300 player bullets, 40 enemies, 10 hazards and the ship,
-// all moving, every collider a trigger with enter and stay callbacks. BM_PhysicsFixedStep
+// all moving, every collider a trigger with enter and stay callbacks, layered as in the game. BM_PhysicsFixedStep
 // times the whole fixed stage (the objects' FixedUpdate, then the physics) and counts the heap
 // allocations per step, both by a replaced global operator new and at malloc (Box2D
 // allocates through malloc), after a warm-up that fills every pool. BM_PhysicsWorldStepOnly
@@ -67,10 +67,20 @@ GameObject& Spawn(Scene& scene, const char* name, const char* tag, float speed, 
   return o;
 }
 
+// The layer matrix the game sets: bullets never meet each other or the ship firing them.
+constexpr int BULLET_LAYER = 9;
+constexpr int SHIP_LAYER = 11;
+
 void BuildArena(Scene& scene) {
   Random::Seed(7);
-  for (int i = 0; i < 300; ++i)
-    Spawn(scene, "Bullet", "Bullet", 20, 0).AddComponent<CircleCollider2D>(0.12f);
+  PhysicsWorld& physics = PhysicsWorld::Of(scene);
+  physics.IgnoreLayerCollision(BULLET_LAYER, BULLET_LAYER);
+  physics.IgnoreLayerCollision(BULLET_LAYER, SHIP_LAYER);
+  for (int i = 0; i < 300; ++i) {
+    GameObject& bullet = Spawn(scene, "Bullet", "Bullet", 20, 0);
+    bullet.SetLayer(BULLET_LAYER);
+    bullet.AddComponent<CircleCollider2D>(0.12f);
+  }
   for (int i = 0; i < 40; ++i)
     Spawn(scene, "Enemy", "Enemy", 2.5f, 0).AddComponent<CircleCollider2D>(0.45f);
   // Hazards as the waves use them: laser fences spanning the arena and sliding across it,
@@ -82,7 +92,9 @@ void BuildArena(Scene& scene) {
   for (int i = 0; i < 7; ++i)
     Spawn(scene, "Asteroid", "Enemy", 6, 90).AddComponent<CircleCollider2D>(0.6f);
   const glm::vec2 hull[] = {{0, 0.4f}, {-0.3f, -0.3f}, {0.3f, -0.3f}};
-  Spawn(scene, "Ship", "Player", 9, 90).AddComponent<PolygonCollider2D>(hull);
+  GameObject& ship = Spawn(scene, "Ship", "Player", 9, 90);
+  ship.SetLayer(SHIP_LAYER);
+  ship.AddComponent<PolygonCollider2D>(hull);
 }
 
 void BM_PhysicsFixedStep(benchmark::State& state) {

@@ -18,8 +18,9 @@ bool BoxCollider2D::ApplyShape(b2Body& body, b2Fixture*& fixture, const glm::vec
   const glm::vec2 half = glm::abs(m_Size * scale) * 0.5f;
   const bool usable = half.x >= Box2D::MIN_EXTENT && half.y >= Box2D::MIN_EXTENT;
   b2PolygonShape box;
-  if (usable) box.SetAsBox(half.x, half.y, Box2D::ToB2(Offset() * scale), 0);
-  else box.SetAsBox(Box2D::MIN_EXTENT, Box2D::MIN_EXTENT);
+  if (usable) box.SetAsBox(Box2D::ToB2(half.x), Box2D::ToB2(half.y), Box2D::ToB2(Offset() * scale), 0);
+  else box.SetAsBox(Box2D::ToB2(Box2D::MIN_EXTENT), Box2D::ToB2(Box2D::MIN_EXTENT));
+  Box2D::DropSkin(box);
   Box2D::WriteShape(body, fixture, box, usable, this);
   return usable;
 }

@@ -19,7 +19,7 @@ bool CircleCollider2D::ApplyShape(b2Body& body, b2Fixture*& fixture, const glm::
   const float radius = m_Radius * std::max(std::abs(scale.x), std::abs(scale.y));
   const bool usable = radius >= Box2D::MIN_EXTENT * 0.5f;
   b2CircleShape circle;
-  circle.m_radius = usable ? radius : Box2D::MIN_EXTENT;
+  circle.m_radius = Box2D::ToB2(usable ? radius : Box2D::MIN_EXTENT);
   circle.m_p = Box2D::ToB2(Offset() * scale);
   Box2D::WriteShape(body, fixture, circle, usable, this);
   return usable;

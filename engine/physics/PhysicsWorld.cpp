@@ -340,13 +340,13 @@ int PhysicsWorld::OverlapCircle(const glm::vec2& center, float radius, std::span
     }
   } q;
   if (results.empty()) return 0;
-  q.circle.m_radius = std::max(radius, 0.0f);
+  q.circle.m_radius = ToB2(std::max(radius, 0.0f));
   q.xf.Set(ToB2(center), 0);
   q.mask = layerMask;
   q.out = results;
   b2AABB box;
-  box.lowerBound = ToB2(center - glm::vec2(q.circle.m_radius));
-  box.upperBound = ToB2(center + glm::vec2(q.circle.m_radius));
+  box.lowerBound = ToB2(center - glm::vec2(std::max(radius, 0.0f)));
+  box.upperBound = ToB2(center + glm::vec2(std::max(radius, 0.0f)));
   m->world.QueryAABB(&q, box);
   return static_cast<int>(q.count);
 }
@@ -394,7 +394,7 @@ RaycastHit2D PhysicsWorld::Raycast(const glm::vec2& origin, const glm::vec2& dir
       if (c->m_Collapsed || !Selectable(*c, mask)) return -1;  // ignore and go on
       hit->collider = c;
       hit->point = ToGlm(point);
-      hit->normal = ToGlm(normal);
+      hit->normal = glm::vec2(normal.x, normal.y);  // a unit vector, not a point
       hit->fraction = fraction;
       return fraction;  // only closer hits from now on
     }

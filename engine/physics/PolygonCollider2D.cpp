@@ -75,7 +75,8 @@ bool PolygonCollider2D::ApplyShape(b2Body& body, b2Fixture*& fixture, const glm:
   const bool usable = PolygonProblem(std::span(scaled.data(), n), Box2D::MIN_EXTENT) == nullptr;
   b2PolygonShape polygon;
   if (usable) polygon.Set(vertices.data(), static_cast<int32>(n));
-  else polygon.SetAsBox(Box2D::MIN_EXTENT, Box2D::MIN_EXTENT);
+  else polygon.SetAsBox(Box2D::ToB2(Box2D::MIN_EXTENT), Box2D::ToB2(Box2D::MIN_EXTENT));
+  Box2D::DropSkin(polygon);
   Box2D::WriteShape(body, fixture, polygon, usable, this);
   return usable;
 }
