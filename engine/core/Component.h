@@ -2,6 +2,7 @@
 // Base of every behaviour on a scene object. The scene calls the lifecycle methods in the
 // frame order; a component schedules named delayed calls and routines through itself so
 // they end with it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +37,17 @@ class Component : public Object {
   // The class name, for log lines.
   std::string TypeName() const;
 
-  // Lifecycle, called by the scene.
+  // The frame's passes over started components.
+  enum Pass : uint8_t { FIXED_UPDATE_PASS = 1, UPDATE_PASS = 2, LATE_UPDATE_PASS = 4 };
+
+  // Lifecycle, called by the scene. The base Update, FixedUpdate and LateUpdate take the
+  // component out of their pass for good: an override never calls them.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { m_SkippedPasses |= UPDATE_PASS; }
+  virtual void FixedUpdate() { m_SkippedPasses |= FIXED_UPDATE_PASS; }
+  virtual void LateUpdate() { m_SkippedPasses |= LATE_UPDATE_PASS; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D& other) {}
@@ -69,14 +74,18 @@ class Component : public Object {
   }
 
  private:
+  friend class BehaviourPass;
   friend class GameObject;
   friend class Scene;
+
+  bool SkipsPass(Pass pass) const { return (m_SkippedPasses & pass) != 0; }
 
   GameObject* m_GameObject = nullptr;
   bool m_Enabled = true;
   bool m_Awoken = false;
   bool m_Started = false;
   bool m_Destroying = false;
+  uint8_t m_SkippedPasses = 0;
   uint64_t m_Sequence = 0;
   std::vector<Connection> m_Connections;
 };

@@ -22,7 +22,6 @@ Scene::Scene() {
   Time::Reset();
   m_Objects.reserve(1024);
   m_PendingStart.reserve(1024);
-  m_Behaviours.reserve(4096);
   m_DestroyQueue.reserve(256);
 }
 
@@ -99,16 +98,6 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
-void Scene::InsertBehaviour(Component& c) {
-  const int order = c.ExecutionOrder();
-  auto at = std::upper_bound(m_Behaviours.begin(), m_Behaviours.end(), &c, [order](const Component* a, const Component* b) {
-    if (!b) return false;
-    const int ob = b->ExecutionOrder();
-    return order != ob ? order < ob : a->m_Sequence < b->m_Sequence;
-  });
-  m_Behaviours.insert(at, &c);
-}
-
 void Scene::RunStarts() {
   // Components of inactive objects (pooled copies) wait here, often for long: look again
   // only after something was added, enabled or activated.
@@ -121,21 +110,13 @@ void Scene::RunStarts() {
       if (!c || c->m_Destroying || !c->IsActiveAndEnabled()) continue;
       m_PendingStart[i] = nullptr;
       c->m_Started = true;
-      InsertBehaviour(*c);
+      m_FixedUpdates.Insert(*c);
+      m_Updates.Insert(*c);
+      m_LateUpdates.Insert(*c);
       SafeCall(*c, "Start", &Component::Start);
       started = true;
     }
     if (started) std::erase(m_PendingStart, nullptr);
-  }
-}
-
-template <class F>
-void Scene::ForEachBehaviour(F&& f) {
-  // Components started during this pass wait for the next one; destroyed ones are null.
-  const size_t count = m_Behaviours.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = m_Behaviours[i];
-    if (c && c->IsActiveAndEnabled()) f(*c);
   }
 }
 
@@ -146,7 +127,7 @@ void Scene::RunFixedSteps() {
     m_FixedAccumulator -= Time::FIXED_DELTA_TIME;
     ++steps;
     Time::SetInFixedStep(true);
-    ForEachBehaviour([](Component& c) { SafeCall(c, "FixedUpdate", &Component::FixedUpdate); });
+    m_FixedUpdates.Run();
     for (auto& s : m_Systems) s->OnFixedStep();
     Time::SetInFixedStep(false);
   }
@@ -173,14 +154,14 @@ void Scene::Frame(float unscaledDelta) {
   stage(FrameStage::Start);
   RunFixedSteps();
   stage(FrameStage::Fixed);
-  ForEachBehaviour([](Component& c) { SafeCall(c, "Update", &Component::Update); });
+  m_Updates.Run();
   stage(FrameStage::Update);
   m_Calls.RunDue(Time::GameTime());
   m_Routines.ResumeDue();
   stage(FrameStage::Scheduled);
   for (auto& s : m_Systems) s->OnTweens();
   stage(FrameStage::Tweens);
-  ForEachBehaviour([](Component& c) { SafeCall(c, "LateUpdate", &Component::LateUpdate); });
+  m_LateUpdates.Run();
   for (auto& s : m_Systems) s->OnPostLateUpdate();
   stage(FrameStage::Late);
   for (auto& s : m_Systems) s->OnRender();
@@ -188,10 +169,9 @@ void Scene::Frame(float unscaledDelta) {
   m_Routines.ResumeEndOfFrame();
   for (auto& s : m_Systems) s->OnEndOfFrame();
   ProcessDestroyQueue();
-  if (m_BehavioursDirty) {
-    std::erase(m_Behaviours, nullptr);
-    m_BehavioursDirty = false;
-  }
+  m_FixedUpdates.Compact();
+  m_Updates.Compact();
+  m_LateUpdates.Compact();
   stage(FrameStage::EndOfFrame);
 }
 
@@ -212,11 +192,9 @@ void Scene::ReleaseComponent(Component& c) {
   m_Routines.StopAll(c);
   for (auto& conn : c.m_Connections) conn.Disconnect();
   if (c.m_Started) {
-    auto it = std::find(m_Behaviours.begin(), m_Behaviours.end(), &c);
-    if (it != m_Behaviours.end()) {
-      *it = nullptr;
-      m_BehavioursDirty = true;
-    }
+    m_FixedUpdates.Remove(c);
+    m_Updates.Remove(c);
+    m_LateUpdates.Remove(c);
   } else {
     std::erase(m_PendingStart, &c);
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BehaviourPass.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -97,9 +98,6 @@ class Scene {
   void WakeStarts() { m_StartsMayBeDue = true; }
   void RunStarts();
   void RunFixedSteps();
-  template <class F>
-  void ForEachBehaviour(F&& f);
-  void InsertBehaviour(Component& c);
   void ProcessDestroyQueue();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
@@ -110,7 +108,9 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> m_Objects;
   std::vector<Component*> m_PendingStart;
-  std::vector<Component*> m_Behaviours;  // started, sorted by execution order then creation
+  BehaviourPass m_FixedUpdates{Component::FIXED_UPDATE_PASS, "FixedUpdate", &Component::FixedUpdate};
+  BehaviourPass m_Updates{Component::UPDATE_PASS, "Update", &Component::Update};
+  BehaviourPass m_LateUpdates{Component::LATE_UPDATE_PASS, "LateUpdate", &Component::LateUpdate};
   std::vector<Ref<Object>> m_DestroyQueue;
   std::vector<std::unique_ptr<SceneSystem>> m_Systems;
   DelayedCalls m_Calls;
@@ -118,7 +118,6 @@ class Scene {
   uint64_t m_NextSequence = 0;
   float m_FixedAccumulator = 0;
   int m_FixedStepsLastFrame = 0;
-  bool m_BehavioursDirty = false;
   bool m_StartsMayBeDue = false;
   double m_StageSeconds[static_cast<int>(FrameStage::Count)] = {};
 };

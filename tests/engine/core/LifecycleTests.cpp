@@ -188,3 +188,46 @@ TEST_F(LifecycleTest, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps the base Update: leaves that pass, keeps its LateUpdate.
+class LateOnly : public Component {
+ public:
+  explicit LateOnly(std::string tag) : m_Tag(std::move(tag)) {}
+  void LateUpdate() override { g_Calls.push_back(m_Tag + ".LateUpdate"); }
+
+ private:
+  std::string m_Tag;
+};
+
+// Updates through a class between it and Component that has no Update of its own.
+class Intermediate : public Component {};
+class Grandchild : public Intermediate {
+ public:
+  void Update() override { g_Calls.push_back("g.Update"); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ComponentsWithoutAPassMethodLeaveThePassAndTheRestKeepTheirOrder) {
+  GameObject& o = scene.CreateObject("o");
+  o.AddComponent<Recorder>("a", 1);
+  LateOnly& late = o.AddComponent<LateOnly>("l");
+  o.AddComponent<Grandchild>();
+  o.AddComponent<Recorder>("b", -1);
+  Frame();
+  g_Calls.clear();
+  for (int frame = 0; frame < 2; ++frame) Frame();
+  const Calls one = {"b.Update", "g.Update", "a.Update", "b.LateUpdate", "l.LateUpdate", "a.LateUpdate"};
+  Calls two = one;
+  two.insert(two.end(), one.begin(), one.end());
+  EXPECT_EQ(g_Calls, two);
+
+  // Disabled and enabled again, it keeps its place in the pass it uses.
+  late.SetEnabled(false);
+  late.SetEnabled(true);
+  g_Calls.clear();
+  Frame();
+  EXPECT_EQ(g_Calls, one);
+}
