@@ -38,7 +38,7 @@ void RenderPipeline::BeginOverlay() {
 
 void RenderPipeline::BeginOverlay(const glm::mat4& viewProjection) {
   m_Device->BindDefaultFramebuffer();
-  m_Batch.Begin(viewProjection, m_Device->DrawableSize());
+  m_Batch.Begin(viewProjection, m_Device->DrawableSize(), Renderer2D::Programs::Shared);
 }
 
 void RenderPipeline::EndOverlay() { m_LastDrawCalls += m_Batch.End(); }

@@ -108,8 +108,9 @@ bool Renderer2D::Initialize() {
   return true;
 }
 
-void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixels) {
+void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixels, Programs programs) {
   m_ViewProjection = viewProjection;
+  m_Programs = programs;
   m_InFrame = true;
   m_Items.clear();
   m_VertexCount = 0;
@@ -289,7 +290,8 @@ int Renderer2D::End() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
 
-  // A batch runs until the program changes or a textured item needs another texture.
+  // A run goes on until the program changes or a textured item needs another texture. With
+  // one shared program, only textures end runs; shapes draw under any texture (they read none).
   int bound = -1;
   const auto draw = [&](size_t first, size_t count, Program program, const Texture* texture) {
     if (bound != program) {
@@ -308,12 +310,18 @@ int Renderer2D::End() {
   size_t runCount = 0;
   Program runProgram = m_Items.front().program;
   const Texture* runTexture = m_Items.front().texture;
+  const bool shared = m_Programs == Programs::Shared;
+  if (shared) runProgram = TEXTURED;
   for (const Item& item : m_Items) {
-    if (item.program != runProgram || item.texture != runTexture) {
+    const Program program = shared ? TEXTURED : item.program;
+    const bool textureFits = item.texture == runTexture || (shared && (!item.texture || !runTexture));
+    if (program != runProgram || !textureFits) {
       draw(runStart, runCount, runProgram, runTexture);
       runStart = item.firstIndex;
       runCount = 0;
-      runProgram = item.program;
+      runProgram = program;
+      runTexture = item.texture;
+    } else if (!runTexture) {
       runTexture = item.texture;
     }
     runCount += item.indexCount;

@@ -97,7 +97,11 @@ class Renderer2D {
   bool Initialized() const { return m_Vao[0] != 0; }
 
   // viewportPixels: size of the target, used to keep shape edges one pixel soft at any zoom.
-  void Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixels);
+  // The batch draws each run with the smallest program it needs. One shared program suits
+  // overlays instead: they cover few pixels, and labels between panels would otherwise end
+  // the run at every switch.
+  enum class Programs { Fitted, Shared };
+  void Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixels, Programs programs = Programs::Fitted);
   void DrawSprite(const Sprite& sprite, const glm::mat4& model, const SpriteStyle& style);
   // A textured quad with corners given in world space (bottom left, bottom right, top right,
   // top left) and the texture rectangle (x, y, width, height; origin top left).
@@ -145,6 +149,7 @@ class Renderer2D {
   glm::mat4 m_ViewProjection{1.0f};
   float m_WorldPerPixel = 0.01f;
   bool m_InFrame = false;
+  Programs m_Programs = Programs::Fitted;
   uint32_t m_Sequence = 0;
   int m_LastDrawCalls = 0;
 
