@@ -1,5 +1,6 @@
 // A busy arena frame on the software rasteriser: 2,000 sprites, 20 lines, 5 particle systems
-// of 200 particles, bloom on, 1280x720 offscreen. Reports time and draw calls per frame, and
+// of 200 particles and a full UI canvas (100 elements, 30 labels) over them, bloom on,
+// 1280x720 offscreen. Reports time and draw calls per frame, and
 // the heap: operator new per frame must stay 0 once warm (the GL driver's mallocs are
 // counted apart; they are not ours).
 #include <benchmark/benchmark.h>
@@ -14,11 +15,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/Polyline.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderStats.h"
+#include "engine/ui/BenchmarkCanvas.h"
+#include "engine/ui/UiRenderPass.h"
 #include "support/HeapCounter.h"
 
 using namespace Engine;
@@ -126,6 +130,8 @@ void RenderArena(benchmark::State& state, bool bloom) {
   camera.SetOrthographicSize(6.75f);
   ArenaScene scene;
   for (int i = 0; i < 60; ++i) scene.Update(1.0f / 60.0f);  // fill the particle pools
+  Scene hud;
+  UI::BuildBenchmarkCanvas(hud, 100, 30);
 
   int drawCalls = 0, particles = 0;
   const auto frame = [&] {
@@ -134,6 +140,7 @@ void RenderArena(benchmark::State& state, bool bloom) {
     pipeline.BeginWorld(camera, Color(0.05f, 0.05f, 0.08f));
     scene.Draw(pipeline.Batch());
     pipeline.EndWorld();
+    UI::RenderCanvases(pipeline, &hud);
     glFinish();  // count the rasterising, not just the queueing
     drawCalls = FrameStats().drawCalls;
     particles = FrameStats().particles;
