@@ -12,6 +12,13 @@ void Transform::MarkDirty() {
   // A dirty transform always has dirty descendants, so the walk can stop early.
   if (m_Dirty) return;
   m_Dirty = true;
+  ++m_Version;
+  for (Transform* c : m_Children) c->MarkDirty();
+}
+
+void Transform::LocalChanged() {
+  m_Dirty = true;
+  ++m_Version;
   for (Transform* c : m_Children) c->MarkDirty();
 }
 
@@ -32,20 +39,17 @@ void Transform::UpdateWorld() const {
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   m_LocalPosition = p;
-  m_Dirty = true;
-  for (Transform* c : m_Children) c->MarkDirty();
+  LocalChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
   m_LocalRotation = glm::normalize(q);
-  m_Dirty = true;
-  for (Transform* c : m_Children) c->MarkDirty();
+  LocalChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
   m_LocalScale = s;
-  m_Dirty = true;
-  for (Transform* c : m_Children) c->MarkDirty();
+  LocalChanged();
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return Quaternions::EulerAngles(m_LocalRotation); }
@@ -124,8 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (m_Parent) std::erase(m_Parent->m_Children, this);
   m_Parent = parent;
   if (parent) parent->m_Children.push_back(this);
-  m_Dirty = true;
-  for (Transform* c : m_Children) c->MarkDirty();
+  LocalChanged();
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with the world
 // values derived on demand and cached until something up the chain moves.
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -71,10 +72,16 @@ class Transform final : public Object {
   bool IsChildOf(const Transform& other) const;
   Transform& Root();
 
+  // Goes up whenever the world position, rotation or scale may have changed (its own or an
+  // ancestor's): a reader keeping a copy of them can tell when it is stale.
+  uint32_t Version() const { return m_Version; }
+
  private:
   friend class GameObject;
   friend class Scene;
   void MarkDirty();
+  // This transform's own placement changed: it and its descendants are dirty.
+  void LocalChanged();
   void UpdateWorld() const;
 
   GameObject* m_Owner;
@@ -85,6 +92,7 @@ class Transform final : public Object {
   glm::vec3 m_LocalScale{1};
 
   mutable bool m_Dirty = true;
+  uint32_t m_Version = 0;
   mutable glm::vec3 m_WorldPosition{0};
   mutable glm::quat m_WorldRotation{1, 0, 0, 0};
   mutable glm::vec3 m_WorldScale{1};

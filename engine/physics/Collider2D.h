@@ -65,6 +65,7 @@ class Collider2D : public Component {
   float m_SyncedAngle = 0;
   glm::vec2 m_SyncedScale{0, 0};
   int m_SyncedLayer = -1;
+  uint32_t m_SyncedVersion = 0;
   bool m_ShapeDirty = true;
   bool m_Collapsed = false;
 };

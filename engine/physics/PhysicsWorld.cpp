@@ -162,6 +162,8 @@ void PhysicsWorld::Release(Collider2D& c) {
 
 void PhysicsWorld::Sync(Collider2D& c) {
   const Transform& t = c.GetTransform();
+  const int layer = c.GetGameObject().Layer();
+  if (!c.m_ShapeDirty && layer == c.m_SyncedLayer && t.Version() == c.m_SyncedVersion) return;
   const glm::vec3 p = t.Position();
   const glm::vec3 right = t.Right();
   const glm::vec3 s = t.LossyScale();
@@ -181,7 +183,6 @@ void PhysicsWorld::Sync(Collider2D& c) {
     }
     move = true;  // the broadphase box must follow the new shape
   }
-  const int layer = c.GetGameObject().Layer();
   if (layer != c.m_SyncedLayer) {
     c.m_SyncedLayer = layer;
     refilter = true;
@@ -197,6 +198,7 @@ void PhysicsWorld::Sync(Collider2D& c) {
     c.m_SyncedPosition = position;
     c.m_SyncedAngle = angle;
   }
+  c.m_SyncedVersion = t.Version();
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -324,3 +324,30 @@ TEST_F(TriggerTest, PolygonRefusesAnOutlineBox2DCannotHold) {
 }
 
 }  // namespace
+
+TEST_F(TriggerTest, AChildColliderFollowsEveryMoveOfItsAncestors) {
+  // The body is moved only when its transform changed since the last step: a move of a
+  // grandparent, a scale of the parent and a move made between two queries all count.
+  GameObject& root = scene.CreateObject("root");
+  GameObject& parent = scene.CreateObject("parent");
+  parent.GetTransform().SetParent(&root.GetTransform());
+  GameObject& child = Circle("child", {0, 0}, 0.25f, &a);
+  child.GetTransform().SetParent(&parent.GetTransform());
+  child.GetTransform().SetLocalPosition({1, 0, 0});
+  Circle("target", {4, 0}, 0.25f, nullptr);
+  FixedSteps(2);
+  EXPECT_TRUE(a.empty());
+
+  root.GetTransform().SetPosition({3, 0, 0});  // the child is now at x = 4
+  FixedSteps(1);
+  EXPECT_EQ(a, Lines{"Enter target"});
+
+  parent.GetTransform().SetLocalScale({3, 3, 1});  // x = 3 + 3 = 6, radius 0.75: apart
+  FixedSteps(1);
+  EXPECT_EQ(a, (Lines{"Enter target", "Exit target"}));
+
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({6, 0}, 0.1f).size() == 1);
+  root.GetTransform().SetPosition({0, 0, 0});  // x = 3
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({6, 0}, 0.1f).empty()) << "a query sees the latest move";
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({3, 0}, 0.1f).size() == 1);
+}
