@@ -16,11 +16,15 @@ class Material {
 
   // The same id for the same name, for the whole run.
   static int PropertyToID(std::string_view name);
+  // The name an id was made from (a shader's uniform of the same name takes the value).
+  static const std::string& PropertyName(int id);
 
   // The shader (by name, see ShaderLibrary) that reads these parameters.
   const std::string& ShaderName() const { return m_ShaderName; }
 
   bool HasProperty(int id) const;
+  // Every float set so far, as (id, value).
+  const std::vector<std::pair<int, float>>& Floats() const { return m_Floats; }
   // 0 when the property was never set.
   float GetFloat(int id) const;
   void SetFloat(int id, float value);

@@ -112,6 +112,7 @@ void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixel
   m_ViewProjection = viewProjection;
   m_Programs = programs;
   m_InFrame = true;
+  m_EarlierDrawCalls = 0;
   m_Items.clear();
   m_VertexCount = 0;
   m_LocalIndexCount = 0;
@@ -263,9 +264,22 @@ void Renderer2D::Upload(int ring) {
   glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), m_Indices.data());
 }
 
+bool Renderer2D::DrawUiQuad(Shader& shader, const Material& material, const UiQuad& quad) {
+  if (quad.color.a <= 0.0f || !shader.IsSupported()) return false;
+  m_EarlierDrawCalls += DrawSubmitted();
+  if (!m_UiQuads.Draw(shader, material, m_ViewProjection, quad)) return false;
+  ++m_EarlierDrawCalls;
+  return true;
+}
+
 int Renderer2D::End() {
   m_InFrame = false;
-  m_LastDrawCalls = 0;
+  m_LastDrawCalls = m_EarlierDrawCalls + DrawSubmitted();
+  m_EarlierDrawCalls = 0;
+  return m_LastDrawCalls;
+}
+
+int Renderer2D::DrawSubmitted() {
   if (m_Items.empty() || !Initialized()) return 0;
 
   std::sort(m_Items.begin(), m_Items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
@@ -292,6 +306,7 @@ int Renderer2D::End() {
 
   // A run goes on until the program changes or a textured item needs another texture. With
   // one shared program, only textures end runs; shapes draw under any texture (they read none).
+  int calls = 0;
   int bound = -1;
   const auto draw = [&](size_t first, size_t count, Program program, const Texture* texture) {
     if (bound != program) {
@@ -304,7 +319,7 @@ int Renderer2D::End() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
     CountDraw(static_cast<int>(count));
-    ++m_LastDrawCalls;
+    ++calls;
   };
   size_t runStart = 0;
   size_t runCount = 0;
@@ -328,7 +343,10 @@ int Renderer2D::End() {
   }
   if (runCount) draw(runStart, runCount, runProgram, runTexture);
   glBindVertexArray(0);
-  return m_LastDrawCalls;
+  m_Items.clear();
+  m_VertexCount = 0;
+  m_LocalIndexCount = 0;
+  return calls;
 }
 
 }  // namespace Engine

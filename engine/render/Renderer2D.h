@@ -15,9 +15,11 @@
 #include "engine/math/Color.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/UiQuadShader.h"
 
 namespace Engine {
 
+class Material;
 class Texture;
 
 // One vertex of the sprite shader. `local` is the point in the shape's own units (or the
@@ -115,7 +117,12 @@ class Renderer2D {
   // space from AllocateMesh, so many shapes can share one mesh (particles).
   void WriteShape(const Sprite& sprite, const glm::mat4& model, const SpriteStyle& style, SpriteVertex* vertices,
                   uint32_t* indices, uint32_t baseVertex) const;
-  // Sorts, uploads and draws what was submitted; returns the number of draw calls it made.
+  // One quad drawn at once with a UI-quad shader and a material's floats (a UI image with a
+  // shader of its own): what was submitted before it is drawn first and the batch goes on
+  // after it, so the order holds. False, with nothing drawn, when the shader cannot be used.
+  bool DrawUiQuad(Shader& shader, const Material& material, const UiQuad& quad);
+  // Sorts, uploads and draws what was submitted; returns the number of draw calls made
+  // since Begin.
   int End();
 
   // World units covered by one pixel at the origin under the current view.
@@ -133,6 +140,8 @@ class Renderer2D {
     Program program;
   };
   void Upload(int ring);
+  // Draws and forgets what was submitted; the number of draw calls.
+  int DrawSubmitted();
 
   Shader m_Shaders[PROGRAM_COUNT];
   int m_ViewProjectionLocation[PROGRAM_COUNT] = {-1, -1, -1};
@@ -152,6 +161,8 @@ class Renderer2D {
   Programs m_Programs = Programs::Fitted;
   uint32_t m_Sequence = 0;
   int m_LastDrawCalls = 0;
+  int m_EarlierDrawCalls = 0;  // made this frame before the last UI quad
+  UiQuadRenderer m_UiQuads;
 
   std::vector<SpriteVertex> m_Vertices;
   std::vector<uint32_t> m_LocalIndices;

@@ -47,8 +47,11 @@ uint64_t CurrentContext() {
 
 }  // namespace
 
-Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
-    : m_Name(std::move(name)), m_VertexSource(std::move(vertexSource)), m_FragmentSource(std::move(fragmentSource)) {}
+Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource, ShaderKind kind)
+    : m_Name(std::move(name)),
+      m_VertexSource(std::move(vertexSource)),
+      m_FragmentSource(std::move(fragmentSource)),
+      m_Kind(kind) {}
 
 Shader::~Shader() { Release(); }
 
@@ -61,6 +64,7 @@ Shader& Shader::operator=(Shader&& other) noexcept {
     m_VertexSource = std::move(other.m_VertexSource);
     m_FragmentSource = std::move(other.m_FragmentSource);
     m_Error = std::move(other.m_Error);
+    m_Kind = other.m_Kind;
     m_Program = std::exchange(other.m_Program, 0);
     m_Tried = std::exchange(other.m_Tried, false);
     m_Context = other.m_Context;

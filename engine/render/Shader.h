@@ -8,10 +8,18 @@
 
 namespace Engine {
 
+// What a shader's vertex stage is fed, so code that finds a shader by name can tell whether
+// it can draw with it.
+enum class ShaderKind {
+  General,
+  UiQuad,  // one UI image's quad (see UiQuadShader.h)
+};
+
 class Shader {
  public:
   Shader() = default;
-  Shader(std::string name, std::string vertexSource, std::string fragmentSource);
+  Shader(std::string name, std::string vertexSource, std::string fragmentSource,
+         ShaderKind kind = ShaderKind::General);
   ~Shader();
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
@@ -19,6 +27,7 @@ class Shader {
   Shader& operator=(Shader&& other) noexcept;
 
   const std::string& Name() const { return m_Name; }
+  ShaderKind Kind() const { return m_Kind; }
   // Compiles on first use (needs a current GL context); false if it failed to compile or link.
   bool IsSupported();
   // The compiler or linker message of the last failure, empty if none.
@@ -41,6 +50,7 @@ class Shader {
   std::string m_VertexSource;
   std::string m_FragmentSource;
   std::string m_Error;
+  ShaderKind m_Kind = ShaderKind::General;
   unsigned m_Program = 0;
   bool m_Tried = false;
   uint64_t m_Context = 0;  // serial of the device the program was built on

@@ -2,7 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 
 namespace Engine::UI {
@@ -16,6 +19,13 @@ void Image::Draw(UiDrawContext& context, float groupAlpha) {
   if (rect.width <= 0 || rect.height <= 0) return;
   const bool filled = m_Type == ImageType::Filled;
   if (filled && m_FillAmount <= 0) return;
+  if (Shader* shader = MaterialShader()) {
+    UiQuad quad;
+    Corners(rect.Min(), rect.Max(), quad.corners);
+    quad.uvRect = m_Sprite.uvRect;
+    quad.color = color;
+    if (context.renderer.DrawUiQuad(*shader, *m_Material, quad)) return;
+  }
   if (m_Sprite.texture) {
     DrawTextured(context, color, rect);
     return;
@@ -80,11 +90,37 @@ void Image::DrawTextured(UiDrawContext& context, const Color& color, const Rect&
       uv.w *= a;
     }
   }
-  const Transform& t = GetTransform();
-  const glm::vec3 corners[4] = {t.TransformPoint({min.x, min.y, 0}), t.TransformPoint({max.x, min.y, 0}),
-                                t.TransformPoint({max.x, max.y, 0}), t.TransformPoint({min.x, max.y, 0})};
+  glm::vec3 corners[4];
+  Corners(min, max, corners);
   context.renderer.DrawQuad(m_Sprite.texture, corners, uv, color, context.order,
                             m_Sprite.texture->Format() == TextureFormat::R8);
+}
+
+void Image::Corners(glm::vec2 min, glm::vec2 max, glm::vec3 corners[4]) const {
+  const Transform& t = GetTransform();
+  corners[0] = t.TransformPoint({min.x, min.y, 0});
+  corners[1] = t.TransformPoint({max.x, min.y, 0});
+  corners[2] = t.TransformPoint({max.x, max.y, 0});
+  corners[3] = t.TransformPoint({min.x, max.y, 0});
+}
+
+Shader* Image::MaterialShader() {
+  // A material's shader name never changes, so the search runs once per material.
+  if (m_ShaderResolved) return m_Shader;
+  m_ShaderResolved = true;
+  m_Shader = nullptr;
+  if (!m_Material || m_Material->ShaderName().empty()) return nullptr;
+  Shader* shader = ShaderLibrary::Find(m_Material->ShaderName());
+  if (!shader) {
+    Log::Warning("UI", "image '{}': no shader named \"{}\"; it is drawn plain", GetGameObject().Name(),
+                 m_Material->ShaderName());
+  } else if (shader->Kind() != ShaderKind::UiQuad) {
+    Log::Warning("UI", "image '{}': shader \"{}\" is not a UI-quad shader; it is drawn plain", GetGameObject().Name(),
+                 m_Material->ShaderName());
+  } else {
+    m_Shader = shader;
+  }
+  return m_Shader;
 }
 
 }  // namespace Engine::UI

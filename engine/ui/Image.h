@@ -2,7 +2,11 @@
 // A filled rectangle of the UI: a vector shape from the renderer (a plain box unless told
 // otherwise) or a texture region (an icon, a glyph), stretched over the element's rectangle
 // and tinted by its colour. A filled image shows only part of itself: a bar growing from one
-// side, or a pie sweeping round from one edge.
+// side, or a pie sweeping round from one edge. An image whose material names a UI-quad
+// shader of the library is drawn by that shader instead (with the material's floats).
+#include <memory>
+
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -21,6 +25,13 @@ class Image : public Graphic, public ILayoutElement {
   const Sprite& GetSprite() const { return m_Sprite; }
   // The sprite's size is ignored: the image fills its rectangle.
   void SetSprite(const Sprite& sprite) { m_Sprite = sprite; }
+
+  // Shared with whoever drives its floats; null draws the plain image.
+  const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
+  void SetMaterial(std::shared_ptr<Material> material) {
+    m_Material = std::move(material);
+    m_ShaderResolved = false;
+  }
 
   ImageType Type() const { return m_Type; }
   void SetType(ImageType type) { m_Type = type; }
@@ -44,6 +55,9 @@ class Image : public Graphic, public ILayoutElement {
 
  private:
   void DrawTextured(UiDrawContext& context, const Color& color, const Rect& rect);
+  // The material's UI-quad shader, null when it has none (an unknown name is logged once).
+  Shader* MaterialShader();
+  void Corners(glm::vec2 min, glm::vec2 max, glm::vec3 corners[4]) const;
 
   Sprite m_Sprite = Sprite::Box();
   ImageType m_Type = ImageType::Simple;
@@ -51,6 +65,10 @@ class Image : public Graphic, public ILayoutElement {
   float m_FillAmount = 1;
   int m_FillOrigin = static_cast<int>(Origin360::Top);
   bool m_FillClockwise = true;
+  std::shared_ptr<Material> m_Material;
+  // The material's shader, looked up once per material so a frame does not search by name.
+  bool m_ShaderResolved = false;
+  Shader* m_Shader = nullptr;
 };
 
 }  // namespace Engine::UI

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,6 +35,11 @@ const Color BACKGROUND(0.06f, 0.06f, 0.1f);
 const Color PANEL(0.13f, 0.14f, 0.2f);
 const Color ACCENT(0.35f, 0.85f, 1.0f);
 const Color GOLD(1.0f, 0.82f, 0.24f);
+
+std::vector<std::pair<std::string, UiGalleryPage>>& AddedPages() {
+  static std::vector<std::pair<std::string, UiGalleryPage>> pages;
+  return pages;
+}
 
 // Builds UI elements into one scene, positions in reference units from a parent's centre.
 class Builder {
@@ -74,6 +82,9 @@ class Builder {
     label.SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
     return label;
   }
+
+  Scene& GetScene() { return m_Scene; }
+  GameObject& Root() { return *m_Root; }
 
   Canvas* canvas = nullptr;
   EventSystem* events = nullptr;
@@ -261,6 +272,10 @@ bool SavePage(GraphicsDevice& device, RenderPipeline& pipeline, const std::files
 
 }  // namespace
 
+void AddUiGalleryPage(std::string fileName, UiGalleryPage page) {
+  AddedPages().emplace_back(std::move(fileName), std::move(page));
+}
+
 int RenderUiGallery(const std::string& dir, GraphicsDevice* deviceIn) {
   const std::unique_ptr<GalleryTarget> target = OpenGalleryTarget(dir, deviceIn, "UI");
   if (!target) return -1;
@@ -272,6 +287,10 @@ int RenderUiGallery(const std::string& dir, GraphicsDevice* deviceIn) {
   for (const auto& [name, build] : {std::pair<const char*, std::function<void(Builder&)>>{"ui_text.png", TextPage},
                                     {"ui_widgets.png", WidgetsPage}}) {
     if (SavePage(*device, pipeline, folder / name, build)) ++written;
+    else ok = false;
+  }
+  for (const auto& [name, page] : AddedPages()) {
+    if (SavePage(*device, pipeline, folder / name, [&](Builder& b) { page(b.GetScene(), b.Root()); })) ++written;
     else ok = false;
   }
   Log::Info("UI", "gallery: {} images in {}", written, dir);

@@ -4,12 +4,14 @@
 #include "engine/render/Gallery.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/ui/UiGallery.h"
+#include "game/content/JoystickGalleryPage.h"
 #include "game/module/audio/SoundBank.h"
 
 namespace Vorlaine::Content {
 
 int RenderGallery(const std::string& dir) {
   Engine::GraphicsDevice* device = Engine::GraphicsDevice::Current();
+  AddJoystickGalleryPage();
   const int world = Engine::RenderGallery(dir, device);
   const int ui = Engine::UI::RenderUiGallery(dir, device);
   if (world < 0 || ui < 0) return 1;

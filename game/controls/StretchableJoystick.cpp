@@ -27,7 +27,10 @@ void StretchableJoystick::Awake() {
   }
   m_Anchor = AnchorInZone(Engine::UI::RequireRectTransform(GetGameObject()), *m_Joystick);
   m_Image = m_Joystick->GetGameObject().GetComponent<Engine::UI::Image>();
+  // The image draws with the material this joystick drives: the image's own, when it has one.
+  if (m_Image && m_Image->GetMaterial()) m_Material = m_Image->GetMaterial();
   if (!m_Material) m_Material = std::make_shared<Engine::Material>();
+  if (m_Image) m_Image->SetMaterial(m_Material);
   m_UnstretchedRatio = m_Material->GetFloat(SHADER_UNSTRETCHEDAREA_PROPERTYID);
 }
 

@@ -24,7 +24,7 @@ class StretchableJoystick : public Engine::Component, public IJoystick, public J
   static inline const int SHADER_UNSTRETCHEDAREA_PROPERTYID = Engine::Material::PropertyToID("_UnstretchedArea");
 
   Engine::Ref<Engine::UI::RectTransform> m_Joystick;
-  // The image's material, shared with whatever draws the image.
+  // The image's material (given to the image when only the joystick has one).
   std::shared_ptr<Engine::Material> m_Material;
   Engine::Ref<Engine::UI::Image> m_Image;
   glm::vec2 m_AnchorPosition{0};

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "support/OffscreenDevice.h"
 #include "engine/math/Color.h"
 #include "engine/render/CameraProjection.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderPipeline.h"
 
 struct Rgba {
@@ -23,18 +22,7 @@ class RenderFixture : public ::testing::Test {
   static constexpr int WIDTH = 320;
   static constexpr int HEIGHT = 180;
 
-  static Engine::GraphicsDevice& Device() {
-    static std::unique_ptr<Engine::GraphicsDevice> device = [] {
-      Engine::GraphicsDeviceOptions options;
-      options.width = WIDTH;
-      options.height = HEIGHT;
-      options.headless = true;
-      options.resizable = false;
-      return Engine::GraphicsDevice::Create(options);
-    }();
-    if (!device) throw std::runtime_error("no graphics device");
-    return *device;
-  }
+  static Engine::GraphicsDevice& Device() { return OffscreenDevice<WIDTH, HEIGHT>(); }
 
   void SetUp() override {
     ASSERT_TRUE(pipeline.Initialize(Device()));

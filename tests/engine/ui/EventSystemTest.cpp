@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Image.h"
 

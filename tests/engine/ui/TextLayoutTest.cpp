@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Font.h"

@@ -2,92 +2,24 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
-#include "UiFixture.h"
-#include "engine/render/CameraProjection.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/RenderPipeline.h"
+#include <glm/gtc/quaternion.hpp>
+
+#include "support/UiRenderFixture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UiQuadShader.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/SpriteAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGallery.h"
-#include "engine/ui/UiRenderPass.h"
 
 using namespace Engine;
 using namespace Engine::UI;
 
-namespace {
-
-struct Pixel {
-  int r, g, b;
-  int Brightness() const { return r + g + b; }
-};
-
-}  // namespace
-
-// Draws the fixture's canvas on a hidden 480x270 offscreen window, one canvas unit a pixel.
-class UiRenderTest : public UiFixture {
- protected:
-  static constexpr int WIDTH = 480;
-  static constexpr int HEIGHT = 270;
-
-  static GraphicsDevice& Device() {
-    static std::unique_ptr<GraphicsDevice> device = [] {
-      GraphicsDeviceOptions options;
-      options.width = WIDTH;
-      options.height = HEIGHT;
-      options.headless = true;
-      options.resizable = false;
-      return GraphicsDevice::Create(options);
-    }();
-    if (!device) throw std::runtime_error("no graphics device");
-    return *device;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(pipeline.Initialize(Device()));
-    ASSERT_EQ(Device().DrawableSize(), glm::ivec2(WIDTH, HEIGHT));
-    canvas->SetScaleMode(CanvasScaleMode::ConstantPixelSize);
-  }
-
-  void Render() {
-    Device().BeginFrame();
-    pipeline.BeginWorld(camera, Color::black);
-    pipeline.EndWorld();
-    RenderCanvases(pipeline, &scene);
-    pixels = Device().ReadPixels();
-    Device().Present();
-  }
-
-  // The pixel at a canvas point given from the screen's centre.
-  Pixel At(float x, float y) const {
-    const int px = static_cast<int>(WIDTH / 2 + x);
-    const int py = HEIGHT - 1 - static_cast<int>(HEIGHT / 2 + y);
-    const uint8_t* p = pixels.data() + (static_cast<size_t>(py) * WIDTH + px) * 4;
-    return {p[0], p[1], p[2]};
-  }
-
-  // How many pixels in a box (from the centre, x0..x1, y0..y1) are lit.
-  int LitIn(int x0, int y0, int x1, int y1) const {
-    int lit = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) lit += At(static_cast<float>(x), static_cast<float>(y)).Brightness() > 96;
-    return lit;
-  }
-
-  Image& Box(const std::string& name, glm::vec2 at, glm::vec2 size, const Color& color, GameObject* parent = nullptr) {
-    Image& image = Element(name, at, size, parent).AddComponent<Image>();
-    image.SetColor(color);
-    return image;
-  }
-
-  RenderPipeline pipeline;
-  CameraProjection camera;
-  std::vector<uint8_t> pixels;
-};
+class UiRenderTest : public UiRenderFixture {};
 
 TEST_F(UiRenderTest, ALabelLeavesTextPixelsInItsBoxAndNoneOutside) {
   Text& text = Element("Label", {0, 0}, {400, 60}).AddComponent<Text>();
@@ -225,4 +157,68 @@ TEST_F(UiRenderTest, TextureIconsDrawInlineBesideShapeIcons) {
     }
   EXPECT_GT(redPixels, 60 * 60);
   EXPECT_GT(greenPixels, 40 * 40);
+}
+
+TEST_F(UiRenderTest, AnImageWithAMaterialShaderDrawsInItsTurnWithTheMaterialsFloats) {
+  // Each half of the rect (along its own axes) at the strength of one float.
+  ShaderLibrary::Add(MakeUiQuadShader("Test/Halves", R"(
+in vec2 v_Pixel;
+uniform vec4 u_Color;
+uniform vec4 u_Rect;
+uniform float _Left;
+uniform float _Right;
+out vec4 o_Color;
+void main() {
+  float a = u_Color.a * (v_Pixel.x < u_Rect.z * 0.5 ? _Left : _Right);
+  o_Color = vec4(u_Color.rgb * a, a);
+}
+)"));
+  Box("Under", {0, 0}, {200, 100}, Color::blue);
+  Image& shaded = Box("Shaded", {0, 0}, {100, 60}, Color::red);
+  auto material = std::make_shared<Material>("Test/Halves");
+  material->SetFloat("_Left", 1);
+  material->SetFloat("_Right", 0.25f);
+  shaded.SetMaterial(material);
+  Box("Over", {0, 0}, {20, 20}, Color::green);
+  Render();
+  EXPECT_GT(At(-30, 0).r, 240);
+  EXPECT_LT(At(-30, 0).b, 10);
+  EXPECT_NEAR(At(30, 0).r, 64, 6);
+  EXPECT_NEAR(At(30, 0).b, 191, 6);
+  EXPECT_GT(At(0, 0).g, 240) << "drawn after the shaded image";
+  EXPECT_GT(At(0, 40).b, 240) << "outside the shaded rect";
+  EXPECT_GT(At(80, 0).b, 240) << "outside the shaded rect";
+
+  // Turned half a turn, its left half is on the screen's right.
+  shaded.GetTransform().SetRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+  Render();
+  EXPECT_GT(At(30, 0).r, 240);
+  EXPECT_NEAR(At(-30, 0).r, 64, 6);
+
+  material->SetFloat("_Right", 1);
+  shaded.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  Render();
+  EXPECT_NEAR(At(-30, 0).r, 128, 6);
+  EXPECT_NEAR(At(-30, 0).b, 128, 6);
+}
+
+TEST_F(UiRenderTest, AMaterialShaderThatCannotDrawTheImageIsLoggedOnceAndTheImageDrawsPlain) {
+  ShaderLibrary::Add(MakeUiQuadShader("Test/BrokenQuad", "not a shader"));
+  const struct {
+    const char* shader;
+    bool namesTheImage;  // false: the compiler's failure is logged instead
+  } cases[] = {{"No/Such", true}, {"Hidden/Copy", true}, {"Test/BrokenQuad", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shader);
+    Image& knob = Box("Knob", {0, 0}, {60, 60}, Color::green);
+    knob.SetMaterial(std::make_shared<Material>(c.shader));
+    Log::Capture log;
+    Render();
+    Render();
+    EXPECT_EQ(log.Count(c.shader), 1u);
+    if (c.namesTheImage) EXPECT_TRUE(log.Contains("Knob"));
+    EXPECT_GT(At(0, 0).g, 240);
+    EXPECT_GT(At(25, 25).g, 240);
+    knob.GetGameObject().SetActive(false);
+  }
 }

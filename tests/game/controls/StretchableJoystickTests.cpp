@@ -49,6 +49,7 @@ TEST_F(Stretchable, StretchesFromTheTouchTowardTheFinger) {
   EXPECT_EQ(joystick->m_Anchor, CENTRE);
   EXPECT_FLOAT_EQ(joystick->m_UnstretchedRatio, 0.5f);
   EXPECT_EQ(joystick->m_Image.Get(), image);
+  EXPECT_EQ(image->GetMaterial(), material) << "the image draws with the material the joystick drives";
 
   events->PointerDown(FINGER, CENTRE + glm::vec2(100, 0));
   EXPECT_TRUE(image->Enabled());
