@@ -30,7 +30,8 @@ function(vorlaine_test_folder dir)
   endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set(env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VORLAINE_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  set(env "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VORLAINE_ASSETS=${CMAKE_SOURCE_DIR}/assets"
+          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
   # Folders that draw on the GPU: Mesa keeps a few allocations until exit, and their stacks
   # (inside a driver loaded at run time) cannot be told apart from ours, so the leak check
   # is off there; the address and undefined-behaviour checks stay on.
