@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderStats.h"
@@ -45,6 +46,15 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceOptio
     return nullptr;
   }
   device->m_OwnsVideo = true;
+  // With no display server answering, SDL settles for a driver that shows nothing. A window
+  // nobody can see is a failure, unless that driver was asked for by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options.headless && (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* display = SDL_getenv("DISPLAY");
+    Fail(error, fmt::format("no display server answered (DISPLAY={}); only an invisible window could open",
+                            display ? display : ""));
+    return nullptr;
+  }
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
