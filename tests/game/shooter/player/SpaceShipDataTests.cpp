@@ -89,10 +89,8 @@ TEST_F(ShippedShipsTest, EachShipHasItsAuthoredRole) {
     EXPECT_FLOAT_EQ(d.Speed, r.speed);
     EXPECT_FLOAT_EQ(d.ShootCooldown, r.cooldown);
     EXPECT_EQ(d.OverheatSkillName, r.skill);
-    // About 4 to 6 s of continuous fire fills the gauge, whatever the gun.
-    const float secondsToFill = d.ShootCooldown / d.OverheatPerShoot;
-    EXPECT_GE(secondsToFill, 4.0f);
-    EXPECT_LE(secondsToFill, 6.0f);
+    // How long continuous fire takes to overheat depends on the drain and the frame: the
+    // scenario tests fly each ship to find out.
     EXPECT_FALSE(d.BGM_Name.empty());
     EXPECT_NE(d.SpaceShipName_FRA, "");
   }
