@@ -388,22 +388,35 @@ RaycastHit2D PhysicsWorld::Raycast(const glm::vec2& origin, const glm::vec2& dir
 
   const float cast = std::min(distance, MAX_RAY_DISTANCE);
   if (cast <= 0) return hit;
-  struct Ray final : b2RayCastCallback {
+  // Walks the broad phase itself rather than through b2World::RayCast, so colliders outside
+  // the mask are passed over before their shapes are tested (an aim ray runs along a stream
+  // of bullets).
+  struct Ray {
+    const b2BroadPhase* broadPhase = nullptr;
     uint32_t mask = 0;
     RaycastHit2D* hit = nullptr;
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
       Collider2D* c = ColliderOf(f);
-      if (c->m_Collapsed || !Selectable(*c, mask)) return -1;  // ignore and go on
+      if (c->m_Collapsed || !Selectable(*c, mask)) return input.maxFraction;  // go on as before
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
       hit->collider = c;
-      hit->point = ToGlm(point);
-      hit->normal = glm::vec2(normal.x, normal.y);  // a unit vector, not a point
-      hit->fraction = fraction;
-      return fraction;  // only closer hits from now on
+      hit->point = ToGlm((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
+      hit->normal = glm::vec2(out.normal.x, out.normal.y);  // a unit vector, not a point
+      hit->fraction = out.fraction;
+      return out.fraction;  // only closer hits from now on
     }
   } ray;
+  ray.broadPhase = &m->world.GetContactManager().m_broadPhase;
   ray.mask = layerMask;
   ray.hit = &hit;
-  m->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * cast));
+  b2RayCastInput input;
+  input.p1 = ToB2(origin);
+  input.p2 = ToB2(origin + dir * cast);
+  input.maxFraction = 1;
+  ray.broadPhase->RayCast(&ray, input);
   if (hit.collider) {
     hit.distance = hit.fraction * cast;
     hit.fraction = distance > 0 && std::isfinite(distance) ? hit.distance / distance : 0;
