@@ -21,8 +21,14 @@ glm::quat AngleAxis(float degrees, const glm::vec3& axis) {
 }
 
 glm::quat Euler(const glm::vec3& d) {
-  // Z first, then X, then Y, each about the fixed world axes.
-  return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+  // Z first, then X, then Y, each about the fixed world axes: the product Y * X * Z of the
+  // three half-angle rotations, written out.
+  const glm::vec3 half = glm::radians(d) * 0.5f;
+  const float cx = std::cos(half.x), sx = std::sin(half.x);
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cz = std::cos(half.z), sz = std::sin(half.z);
+  return {cx * cy * cz + sx * sy * sz, sx * cy * cz + cx * sy * sz, cx * sy * cz - sx * cy * sz,
+          cx * cy * sz - sx * sy * cz};
 }
 
 glm::vec3 EulerAngles(const glm::quat& qIn) {
