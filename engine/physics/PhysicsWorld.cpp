@@ -165,11 +165,14 @@ void PhysicsWorld::Sync(Collider2D& c) {
   const int layer = c.GetGameObject().Layer();
   if (!c.m_ShapeDirty && layer == c.m_SyncedLayer && t.Version() == c.m_SyncedVersion) return;
   const glm::vec3 p = t.Position();
-  const glm::vec3 right = t.Right();
   const glm::vec3 s = t.LossyScale();
   const glm::vec2 position(p.x, p.y);
   const glm::vec2 scale(s.x, s.y);
-  const float angle = std::atan2(right.y, right.x);
+  float angle = 0;
+  if (c.TurnsWithObject()) {
+    const glm::vec3 right = t.Right();
+    angle = std::atan2(right.y, right.x);
+  }
 
   bool move = false;
   bool refilter = false;
