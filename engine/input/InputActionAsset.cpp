@@ -186,9 +186,11 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
     const size_t line = 1 + std::count(text.begin(), text.begin() + at, '\n');
     const size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
     const size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    std::string what = e.what();
-    const size_t colon = what.find("parse error");
-    r.Fail(fmt::format("line {}, column {}", line, column), colon == std::string::npos ? what : what.substr(colon));
+    // The library's text repeats the position: keep what follows it.
+    const std::string what = e.what();
+    const size_t phrase = what.find("parse error");
+    const size_t colon = phrase == std::string::npos ? std::string::npos : what.find(": ", phrase);
+    r.Fail(fmt::format("line {}, column {}", line, column), colon == std::string::npos ? what : what.substr(colon + 2));
   }
   r.Object(root, "the document");
 

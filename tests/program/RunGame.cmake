@@ -1,12 +1,21 @@
 # Runs the game program as a player or a script would and checks how it ends.
 #   cmake -DGAME=<program> -DARGS=<arguments joined by '|'> -DEXPECT_EXIT=<code> [-DEXPECT_OUTPUT=<regex>]
-#         [-DEXPECT_FILE=<path>] [-DWORK_DIR=<dir>] -P RunGame.cmake
+#         [-DEXPECT_FILE=<path>] [-DWORK_DIR=<dir>]
+#         [-DBROKEN_ASSET=<path under assets/> -DBROKEN_TEXT=<text> -DSCRATCH=<dir>] -P RunGame.cmake
+# With BROKEN_ASSET the game reads a copy of the assets in SCRATCH where that file holds
+# BROKEN_TEXT.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 if(DEFINED EXPECT_FILE)
   file(REMOVE ${EXPECT_FILE})
 endif()
 if(NOT DEFINED WORK_DIR)
   set(WORK_DIR .)
+endif()
+if(DEFINED BROKEN_ASSET)
+  file(REMOVE_RECURSE ${SCRATCH})
+  file(COPY ${WORK_DIR}/assets DESTINATION ${SCRATCH})
+  file(WRITE ${SCRATCH}/assets/${BROKEN_ASSET} "${BROKEN_TEXT}")
+  set(ENV{VORLAINE_ASSETS} ${SCRATCH}/assets)
 endif()
 execute_process(COMMAND ${GAME} ${ARGS} WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE code
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)

@@ -86,7 +86,7 @@ TEST(InputActionAsset, MalformedAssetsNameFileEntryAndProblem) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"syntax", "{\"name\": \"T\",\n  \"maps\": [ }", {"line 2, column", "parse error"}},
+      {"syntax", "{\"name\": \"T\",\n  \"maps\": [ }", {"line 2, column", "syntax error"}},
       {"not an object", "[1, 2]", {"the document", "must be an object"}},
       {"no maps", R"({"name":"T"})", {"\"maps\" is missing"}},
       {"maps of wrong type", R"({"maps":{}})", {"\"maps\" must be an array"}},
