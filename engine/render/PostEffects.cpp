@@ -27,11 +27,13 @@ in vec2 v_UV;
 uniform sampler2D u_Source;
 uniform vec2 u_TexelSize;
 uniform vec2 u_Threshold;  // threshold, knee
+uniform float u_Invert;    // 1: the image is shown inverted, and what is shown is what glows
 out vec4 o_Color;
 void main() {
   vec4 o = u_TexelSize.xyxy * vec4(-1.0, -1.0, 1.0, 1.0);
   vec3 c = (texture(u_Source, v_UV + o.xy).rgb + texture(u_Source, v_UV + o.zy).rgb +
             texture(u_Source, v_UV + o.xw).rgb + texture(u_Source, v_UV + o.zw).rgb) * 0.25;
+  if (u_Invert > 0.0) c = vec3(1.0) - clamp(c, 0.0, 1.0);
   c = min(c, vec3(64.0));
   float brightness = max(c.r, max(c.g, c.b));
   float knee = u_Threshold.y;
@@ -189,6 +191,13 @@ bool PostEffects::NeedsOffscreenScene() const {
   return false;
 }
 
+bool PostEffects::ShownInverted() const {
+  if (m_InversionOn) return true;
+  for (const ImagePass* pass : m_Passes)
+    if (pass->enabled && pass->invertsColors && pass->GetShader() && pass->GetShader()->IsSupported()) return true;
+  return false;
+}
+
 void PostEffects::BeginScene(glm::ivec2 size) {
   m_Size = glm::max(size, glm::ivec2(1));
   m_InScene = Active();
@@ -238,6 +247,7 @@ const RenderTarget* PostEffects::RunBloom() {
   glUniform2f(m_Prefilter.Uniform("u_TexelSize"), texel.x, texel.y);
   const float threshold = std::max(bloom.threshold, 0.0f);
   glUniform2f(m_Prefilter.Uniform("u_Threshold"), threshold, std::max(threshold * 0.5f, 1e-4f));
+  glUniform1f(m_Prefilter.Uniform("u_Invert"), ShownInverted() ? 1.0f : 0.0f);
   m_BloomDown[0].Bind();
   BindTexture(0, source);
   DrawFullScreen();
@@ -272,9 +282,12 @@ void PostEffects::EndScene() {
   if (!m_InScene) return;
   m_InScene = false;
   glDisable(GL_BLEND);
+  // Under the inversion the glow is that of the inverted image (a light floor shown dark does
+  // not glow), added to it after the inversion: it is taken off before, since
+  // 1 - clamp(c - b) = clamp(1 - c + b).
   const RenderTarget* bloomResult = BloomOn() ? RunBloom() : nullptr;
   const Color tint = bloom.Tint() * std::max(bloom.intensity, 0.0f);
-  if (m_Offscreen) Composite(bloomResult, tint);
+  if (m_Offscreen) Composite(bloomResult, ShownInverted() ? Color(-tint.r, -tint.g, -tint.b, tint.a) : tint);
   else AddInPlace(bloomResult, tint);
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);
@@ -287,11 +300,13 @@ void PostEffects::AddInPlace(const RenderTarget* bloomResult, const Color& tint)
   glEnable(GL_BLEND);
   if (bloomResult) {
     glBlendFunc(GL_ONE, GL_ONE);
+    if (m_InversionOn) glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);  // taken off before the inversion
     m_BloomAdd.Use();
     glUniform1i(m_BloomAdd.Uniform("u_Source"), 0);
     glUniform3f(m_BloomAdd.Uniform("u_Tint"), tint.r, tint.g, tint.b);
     BindTexture(0, bloomResult->Texture());
     DrawFullScreen();
+    glBlendEquation(GL_FUNC_ADD);
   }
   if (m_InversionOn) {
     // White times one minus the destination: the negative, with no texture to read.

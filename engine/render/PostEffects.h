@@ -42,6 +42,9 @@ class ImagePass {
   Shader* GetShader() const { return m_Shader; }
   void SetShader(Shader* shader) { m_Shader = shader; }
   bool enabled = true;
+  // The pass shows the image as its negative. The glow is then that of the negative, as the
+  // player sees it: a light floor shown dark does not glow.
+  bool invertsColors = false;
 
  private:
   Shader* m_Shader;
@@ -68,6 +71,9 @@ class PostEffects {
 
   // The built-in inversion pass; returns false, leaving it off, when its shader cannot be used.
   bool SetColorInversion(bool on);
+  // After BeginScene: the frame is shown inverted and drawn into a float target, so additive
+  // light drawn into it may be taken away (below 0) to show as light once inverted.
+  bool SceneTakesAwayLight() const { return m_Offscreen && m_HighPrecision && ShownInverted(); }
   bool ColorInversion() const { return m_InversionOn; }
   // The shader the inversion uses: "Hidden/Negative" unless another is given (null restores it).
   Shader& InversionShader();
@@ -89,6 +95,8 @@ class PostEffects {
   bool BloomOn() const { return bloom.enabled && bloom.intensity > 0; }
   bool DistortionOn() const { return lensDistortion.enabled && lensDistortion.intensity != 0; }
   bool NeedsOffscreenScene() const;
+  // The built-in inversion or a pass that inverts is on.
+  bool ShownInverted() const;
   const RenderTarget* RunBloom();
   void Composite(const RenderTarget* bloomResult, const Color& tint);
   void AddInPlace(const RenderTarget* bloomResult, const Color& tint);

@@ -23,6 +23,7 @@ void RenderPipeline::BeginWorld(CameraProjection& camera, const Color& backgroun
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   m_Batch.Begin(camera.ViewProjectionMatrix(), size);
+  m_Batch.SetInvertedLight(m_Post.SceneTakesAwayLight());
   m_LastDrawCalls = 0;
 }
 

@@ -74,6 +74,7 @@ bool Renderer2D::Initialize() {
     if (!m_Shaders[i].IsSupported()) return false;
     m_ViewProjectionLocation[i] = m_Shaders[i].Uniform("u_ViewProjection");
     m_TextureLocation[i] = m_Shaders[i].Uniform("u_Texture");
+    m_LightSignLocation[i] = m_Shaders[i].Uniform("u_LightSign");
   }
 
   glGenVertexArrays(RING, m_Vao);
@@ -111,6 +112,7 @@ bool Renderer2D::Initialize() {
 void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixels, Programs programs) {
   m_ViewProjection = viewProjection;
   m_Programs = programs;
+  m_InvertedLight = false;
   m_InFrame = true;
   m_EarlierDrawCalls = 0;
   m_Items.clear();
@@ -313,6 +315,7 @@ int Renderer2D::DrawSubmitted() {
       m_Shaders[program].Use();
       glUniformMatrix4fv(m_ViewProjectionLocation[program], 1, GL_FALSE, &m_ViewProjection[0][0]);
       glUniform1i(m_TextureLocation[program], 0);
+      glUniform1f(m_LightSignLocation[program], m_InvertedLight ? -1.0f : 1.0f);
       bound = program;
     }
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);

@@ -121,6 +121,10 @@ class Renderer2D {
   // shader of its own): what was submitted before it is drawn first and the batch goes on
   // after it, so the order holds. False, with nothing drawn, when the shader cannot be used.
   bool DrawUiQuad(Shader& shader, const Material& material, const UiQuad& quad);
+  // The frame will be shown inverted, into a target that holds values below 0: additive
+  // sprites then take their light away, so that the inverted image gains it. Until the next
+  // Begin.
+  void SetInvertedLight(bool inverted) { m_InvertedLight = inverted; }
   // Sorts, uploads and draws what was submitted; returns the number of draw calls made
   // since Begin.
   int End();
@@ -146,6 +150,7 @@ class Renderer2D {
   Shader m_Shaders[PROGRAM_COUNT];
   int m_ViewProjectionLocation[PROGRAM_COUNT] = {-1, -1, -1};
   int m_TextureLocation[PROGRAM_COUNT] = {-1, -1, -1};
+  int m_LightSignLocation[PROGRAM_COUNT] = {-1, -1, -1};
   static constexpr int RING = 3;
   unsigned m_Vao[RING] = {};
   unsigned m_Vbo[RING] = {};
@@ -159,6 +164,7 @@ class Renderer2D {
   float m_WorldPerPixel = 0.01f;
   bool m_InFrame = false;
   Programs m_Programs = Programs::Fitted;
+  bool m_InvertedLight = false;
   uint32_t m_Sequence = 0;
   int m_LastDrawCalls = 0;
   int m_EarlierDrawCalls = 0;  // made this frame before the last UI quad

@@ -37,6 +37,7 @@ flat in vec4 v_Shape;
 flat in vec4 v_Param;
 flat in uint v_Flags;
 uniform sampler2D u_Texture;
+uniform float u_LightSign;  // -1: the frame is shown inverted, and additive light is taken away
 out vec4 o_Color;
 
 const float PI = 3.14159265;
@@ -137,7 +138,8 @@ void main() {
   float alpha = color.a * coverage;
   if (alpha <= 0.0) discard;
   // Premultiplied output: additive sprites add light by leaving the destination's coverage alone.
-  o_Color = vec4(color.rgb * alpha, (v_Flags & 65536u) != 0u ? 0.0 : alpha);
+  bool additive = (v_Flags & 65536u) != 0u;
+  o_Color = vec4(color.rgb * alpha * (additive ? u_LightSign : 1.0), additive ? 0.0 : alpha);
 }
 )";
 

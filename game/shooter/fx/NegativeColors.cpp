@@ -27,6 +27,7 @@ void NegativeColors::Start() {
     return;
   }
   m_negativeMaterial.emplace(shader);
+  m_negativeMaterial->invertsColors = true;
   if (IsActiveAndEnabled()) m_Camera->AddImagePass(*m_negativeMaterial);
 }
 

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/PostEffects.h"
+#include "engine/render/ShaderLibrary.h"
 
 using namespace Engine;
 
@@ -146,6 +147,42 @@ TEST_F(PostEffectsTest, BloomAndInversionLookTheSameInPlaceAndOffscreen) {
   }
   ASSERT_EQ(seen[0].size(), seen[1].size());
   for (size_t i = 0; i < seen[0].size(); ++i) EXPECT_TRUE(IsColor(seen[1][i], seen[0][i].r, seen[0][i].g, seen[0][i].b, 6)) << i;
-  EXPECT_GT(seen[0][1].r, 35);   // the halo beside the dot
-  EXPECT_LT(seen[0][4].r, 220);  // and, inverted, darker than the inverted background
+  EXPECT_GT(seen[0][1].r, 35);  // the halo beside the dot
+}
+
+TEST_F(PostEffectsTest, UnderTheInversionWhatIsShownLightGlowsAndALightFloorShownDarkDoesNot) {
+  // A negative palette: a dark ship on a light floor, shown as a light ship on a dark floor.
+  Post().bloom.enabled = true;
+  Post().bloom.intensity = 5;
+  Post().bloom.threshold = 0.5f;
+  ASSERT_TRUE(Post().SetColorInversion(true));
+  for (bool offscreen : {false, true}) {
+    SCOPED_TRACE(offscreen ? "offscreen" : "in place");
+    Post().lensDistortion.enabled = offscreen;
+    Post().lensDistortion.intensity = 0.01f;
+    Render([&](Renderer2D& r) { DrawDot(r, Color(0.1f, 0.1f, 0.1f)); }, Color(0.9f, 0.9f, 0.9f));
+    EXPECT_TRUE(IsColor(At(3, 2), 25, 25, 25, 3)) << "the floor far from the dot: shown dark, no glow";
+    EXPECT_GE(Brightness(At(0, 0)), 3 * 229) << "the dot, shown light";
+    EXPECT_GT(Brightness(At(0.8f, 0)), 3 * 25 + 30) << "and glowing";
+  }
+}
+
+TEST_F(PostEffectsTest, AnInvertingPassShowsAdditiveLightAsLightAndKeepsALightFloorDark) {
+  // The negative palette again, inverted by an image pass that says it inverts: the floor must
+  // not glow, and an additive glow drawn on it must show as light, not as a shadow.
+  ImagePass negative(ShaderLibrary::Find("Hidden/Negative"));
+  negative.invertsColors = true;
+  ASSERT_TRUE(Post().AddPass(negative));
+  Post().bloom.enabled = true;
+  Post().bloom.intensity = 5;
+  Post().bloom.threshold = 0.5f;
+  Render([&](Renderer2D& r) {
+    SpriteStyle style;
+    style.color = Color(1, 1, 1, 0.5f);
+    style.blend = BlendMode::Additive;
+    r.DrawSprite(Sprite::Circle(1), glm::mat4(1.0f), style);
+  }, Color(0.9f, 0.9f, 0.9f));
+  EXPECT_TRUE(IsColor(At(3, 2), 25, 25, 25, 3)) << "the floor far from the glow";
+  EXPECT_GT(Brightness(At(0, 0)), 3 * 25 + 100) << "the glow, shown as light";
+  Post().RemovePass(negative);
 }
