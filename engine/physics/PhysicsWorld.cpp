@@ -60,6 +60,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
   explicit Impl(PhysicsWorld& o) : owner(o), world(b2Vec2(0, 0)) {
     world.SetAllowSleeping(false);  // sleeping sensors stop reporting when moved
+    world.SetAutoClearForces(false);  // nothing applies forces: no need to clear them each step
     world.SetContactListener(this);
     world.SetContactFilter(this);
     colliders.reserve(2048);
