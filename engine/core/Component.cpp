@@ -24,7 +24,7 @@ bool Component::IsActiveAndEnabled() const { return m_Enabled && m_GameObject->A
 void Component::SetEnabled(bool enabled) {
   if (m_Enabled == enabled) return;
   m_Enabled = enabled;
-  if (enabled) GetScene().WakeStarts();
+  if (enabled && !m_Started) GetScene().WakeStarts();
   if (!m_Awoken || !m_GameObject->ActiveInHierarchy()) return;
   SafeCall(*this, enabled ? "OnEnable" : "OnDisable", enabled ? &Component::OnEnable : &Component::OnDisable);
 }

@@ -48,11 +48,11 @@ void GameObject::RefreshActivation() {
 
 void GameObject::Activate() {
   m_ActiveInHierarchy = true;
-  m_Scene->WakeStarts();
   // Indexing: an Awake may add components.
   for (size_t i = 0; i < m_Components.size() && m_ActiveInHierarchy; ++i) {
     Component& c = *m_Components[i];
     if (c.m_Destroying) continue;
+    if (!c.m_Started) m_Scene->WakeStarts();  // a pooled copy taken again has nothing to start
     if (!c.m_Awoken) {
       c.m_Awoken = true;
       SafeCall(c, "Awake", &Component::Awake);
