@@ -49,7 +49,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceOptio
   // With no display server answering, SDL settles for a driver that shows nothing. A window
   // nobody can see is a failure, unless that driver was asked for by name.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (!options.headless && (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!options.headless && (driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
     const char* display = SDL_getenv("DISPLAY");
     Fail(error, fmt::format("no display server answered (DISPLAY={}); only an invisible window could open",
                             display ? display : ""));
