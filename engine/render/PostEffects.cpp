@@ -191,7 +191,7 @@ bool PostEffects::NeedsOffscreenScene() const {
   return false;
 }
 
-bool PostEffects::ShownInverted() const {
+bool PostEffects::InvertsFrame() const {
   if (m_InversionOn) return true;
   for (const ImagePass* pass : m_Passes)
     if (pass->enabled && pass->invertsColors && pass->GetShader() && pass->GetShader()->IsSupported()) return true;
@@ -201,6 +201,7 @@ bool PostEffects::ShownInverted() const {
 void PostEffects::BeginScene(glm::ivec2 size) {
   m_Size = glm::max(size, glm::ivec2(1));
   m_InScene = Active();
+  m_ShownInverted = m_InScene && InvertsFrame();
   m_Offscreen = m_InScene && NeedsOffscreenScene() && m_Scene.Ensure(m_Size.x, m_Size.y, m_HighPrecision);
   if (m_Offscreen) {
     m_Scene.Bind();
@@ -247,7 +248,7 @@ const RenderTarget* PostEffects::RunBloom() {
   glUniform2f(m_Prefilter.Uniform("u_TexelSize"), texel.x, texel.y);
   const float threshold = std::max(bloom.threshold, 0.0f);
   glUniform2f(m_Prefilter.Uniform("u_Threshold"), threshold, std::max(threshold * 0.5f, 1e-4f));
-  glUniform1f(m_Prefilter.Uniform("u_Invert"), ShownInverted() ? 1.0f : 0.0f);
+  glUniform1f(m_Prefilter.Uniform("u_Invert"), m_ShownInverted ? 1.0f : 0.0f);
   m_BloomDown[0].Bind();
   BindTexture(0, source);
   DrawFullScreen();
@@ -287,7 +288,7 @@ void PostEffects::EndScene() {
   // 1 - clamp(c - b) = clamp(1 - c + b).
   const RenderTarget* bloomResult = BloomOn() ? RunBloom() : nullptr;
   const Color tint = bloom.Tint() * std::max(bloom.intensity, 0.0f);
-  if (m_Offscreen) Composite(bloomResult, ShownInverted() ? Color(-tint.r, -tint.g, -tint.b, tint.a) : tint);
+  if (m_Offscreen) Composite(bloomResult, m_ShownInverted ? Color(-tint.r, -tint.g, -tint.b, tint.a) : tint);
   else AddInPlace(bloomResult, tint);
   glDisable(GL_BLEND);
   glActiveTexture(GL_TEXTURE0);

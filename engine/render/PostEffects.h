@@ -73,7 +73,7 @@ class PostEffects {
   bool SetColorInversion(bool on);
   // After BeginScene: the frame is shown inverted and drawn into a float target, so additive
   // light drawn into it may be taken away (below 0) to show as light once inverted.
-  bool SceneTakesAwayLight() const { return m_Offscreen && m_HighPrecision && ShownInverted(); }
+  bool SceneTakesAwayLight() const { return m_Offscreen && m_HighPrecision && m_ShownInverted; }
   bool ColorInversion() const { return m_InversionOn; }
   // The shader the inversion uses: "Hidden/Negative" unless another is given (null restores it).
   Shader& InversionShader();
@@ -96,7 +96,7 @@ class PostEffects {
   bool DistortionOn() const { return lensDistortion.enabled && lensDistortion.intensity != 0; }
   bool NeedsOffscreenScene() const;
   // The built-in inversion or a pass that inverts is on.
-  bool ShownInverted() const;
+  bool InvertsFrame() const;
   const RenderTarget* RunBloom();
   void Composite(const RenderTarget* bloomResult, const Color& tint);
   void AddInPlace(const RenderTarget* bloomResult, const Color& tint);
@@ -112,6 +112,7 @@ class PostEffects {
   Shader m_Prefilter, m_Down, m_Up, m_Composite, m_BloomAdd, m_White;
   Shader* m_CustomInversion = nullptr;
   bool m_InversionOn = false;
+  bool m_ShownInverted = false;  // this frame's, from BeginScene
 
   RenderTarget m_Scene;
   RenderTarget m_Half;  // the window's image at half size, the bloom's source when drawn in place
