@@ -56,7 +56,6 @@ class ShipReader {
     if (it == m_Object.end()) Fail(key, "missing");
     return *it;
   }
-  bool Has(const std::string& key) const { return m_Object.contains(key); }
 
   int32_t Int(const std::string& key, int32_t min, int32_t max = std::numeric_limits<int32_t>::max()) {
     const json& v = Get(key);
@@ -171,17 +170,6 @@ class ShipReader {
     return s;
   }
 
-  std::vector<std::string> TextList(const std::string& key) {
-    const json& v = Get(key);
-    if (!v.is_array()) Fail(key, "expected a list of names");
-    std::vector<std::string> names;
-    for (const json& n : v) {
-      if (!n.is_string() || n.get<std::string>().empty()) Fail(key, fmt::format("{} is not a name", n.dump()));
-      names.push_back(n.get<std::string>());
-    }
-    return names;
-  }
-
   void RejectUnread() const {
     for (const auto& [key, _] : m_Object.items())
       if (!m_Read.count(key)) Fail(key, "unknown entry");
@@ -267,7 +255,6 @@ SpaceShipData SpaceShipDataLoader::Parse(std::string_view text, const std::strin
   d.LaserStartGradient = r.GradientEntry("LaserStartGradient");
   d.LaserGradient_1 = r.GradientEntry("LaserGradient_1");
   d.LaserGradient_2 = r.GradientEntry("LaserGradient_2");
-  if (r.Has("WaveNames")) d.WaveNames = r.TextList("WaveNames");
   d.TimePerWave = r.Float("TimePerWave", 0, false);
   d.BossTime = r.Float("BossTime", 0, false);
   d.TimeToGetFastAchievement = r.Int("TimeToGetFastAchievement", 1);

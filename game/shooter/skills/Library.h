@@ -26,8 +26,11 @@ class Library : public Engine::Component {
   int DamageTook = 0;
   float EnemySpeed = 1;
   float EnemyRotation = 1;
-  glm::vec2 ClampX{-12, 12};
-  glm::vec2 ClampY{-6.5f, 6.5f};
+  // The arena bounds before anything changes them (content is checked against them at load).
+  static constexpr glm::vec2 DEFAULT_CLAMP_X{-12, 12};
+  static constexpr glm::vec2 DEFAULT_CLAMP_Y{-6.5f, 6.5f};
+  glm::vec2 ClampX = DEFAULT_CLAMP_X;
+  glm::vec2 ClampY = DEFAULT_CLAMP_Y;
   bool Immortal = false;
   bool CanPause = true;
   float ShootRate = 0;
