@@ -296,7 +296,7 @@ std::vector<PoolData> EnemyPools() {
   // flight), spread over the first frames.
   constexpr int32_t PER_FRAME = 8;
   return {
-      {PoolType::ENEMY_DEFAULT, FollowerTemplate(), 40, ExtensionMethod::Add, PER_FRAME},
+      {PoolType::ENEMY_DEFAULT, FollowerTemplate(), 56, ExtensionMethod::Add, PER_FRAME},
       {PoolType::ENEMY_SHIELD, ProtectorTemplate(), 16, ExtensionMethod::Add, PER_FRAME},
       {PoolType::ENEMY_DISTANCE, ShooterTemplate(), 16, ExtensionMethod::Add, PER_FRAME},
       {PoolType::FX_ENEMY_DESTROY, EnemyDestroyTemplate(), 32, ExtensionMethod::Add, PER_FRAME},
