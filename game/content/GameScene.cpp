@@ -88,12 +88,14 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
 
 void AddCameraRig(Scene& scene) {
   GameObject& rig = scene.CreateObject("CameraRig");
-  rig.AddComponent<Shooter::Shaker>();
   GameObject& cameraObject = scene.CreateObject("Main Camera", &rig.GetTransform());
   cameraObject.SetTag("MainCamera");
   cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
   camera.SetOrthographic(true);
+  // On the camera, not the rig: it shakes by skewing the projection, and the rig stays free
+  // for the camera moves.
+  cameraObject.AddComponent<Shooter::Shaker>();
   cameraObject.AddComponent<Engine::AudioListener>();
   // Wide screens show the whole arena height; narrow ones (tablets) show more above and below.
   auto& lock = cameraObject.AddComponent<Shooter::HorizontalFOVLock>();
