@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/shooter/fx/Shaker.h"
 #include "support/GameSceneFixture.h"
@@ -136,6 +137,26 @@ TEST_F(ScreenShakeTest, AShakeOverlappingTheDeathMoveLeavesNoOffset) {
   const glm::vec3 onScreen = camera().WorldToScreenPoint(diedAt);
   EXPECT_NEAR(onScreen.x, 960, 1e-3f);
   EXPECT_NEAR(onScreen.y, 540, 1e-3f);
+}
+
+TEST_F(ScreenShakeTest, AShakeHeldByThePauseFollowsAResizedWindow) {
+  StartRun(0);
+  Step(1.7f);
+  shaker().Shake(1.0f, 0.7f);
+  StepFrames(3);
+  input().OnPause.Raise();  // the pause key
+  StepFrames(2);
+  ASSERT_FLOAT_EQ(Engine::Time::TimeScale(), 0);
+  ASSERT_TRUE(camera().HasCustomProjection()) << "the view is held shaken";
+
+  camera().SetPixelSize({1280, 1024});  // the window made narrower than the arena's 16:9
+  StepFrames(2);
+  // A narrower screen shows the arena's whole width and more above and below: half a height
+  // of 12.5 / (1280 / 1024) = 10 units, only slid by the held shake.
+  const float bottom = camera().WorldToScreenPoint({0, -10, 0}).y;
+  const float top = camera().WorldToScreenPoint({0, 10, 0}).y;
+  EXPECT_NEAR(top - bottom, 1024, 0.01f);
+  EXPECT_NEAR(bottom, 0, PIXELS_PER_SHAKE_UNIT * 0.7f);
 }
 
 }  // namespace
