@@ -75,9 +75,6 @@ Engine::ObjectTemplate ShipTemplate() {
     root.SetTag("Player");
     root.SetLayer(Layers::PLAYER);
     auto& controller = root.AddComponent<Shooter::PlayerController>();
-    // The arena: the same rectangle as the enemies' bounds.
-    controller.m_MinMaxX = {-11.5f, 11.5f};
-    controller.m_MinMaxY = {-6.2f, 6.2f};
     auto& shoot = root.AddComponent<Shooter::ShootBehaviour>();
     auto& dash = root.AddComponent<Shooter::DashBehaviour>();
     auto& ship = root.AddComponent<Shooter::PlayerBehaviour>();
