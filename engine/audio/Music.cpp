@@ -278,7 +278,7 @@ std::vector<float> RenderSong(const Song& song) {
       for (size_t i = 0; i < total; ++i) out[i] += song.echo.mix * wet[i];
     }
   }
-  Finish(out, song.gain, song.normalize, false);
+  Finish(out, song.gain, song.normalize, Ending::Loop);
   return out;
 }
 
