@@ -132,6 +132,8 @@ TEST(MusicTest, MalformedSongsNameTheFieldAndTheProblem) {
       {"/sequence", json::array(), "sequence: needs at least one section"},
       {"/instruments/lead/layers/0/wave", "sin", "instruments.lead.layers[0].wave: unknown wave \"sin\" (sine, square, saw, triangle or noise)"},
       {"/tempi", 100, "tempi: unknown field"},
+      // The title players see is the ship's (BGM_Name); a song never names a second one.
+      {"/title", "Drift Line", "title: unknown field"},
   };
   for (const Case& c : cases) {
     json j = BaseSong();
