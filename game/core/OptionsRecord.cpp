@@ -10,20 +10,33 @@ namespace {
 using nlohmann::json;
 
 constexpr size_t MAX_QUOTED = 40;
+constexpr size_t MAX_PARSE_MESSAGE = 160;
 
 // A stored value as a log line shows it: strings quoted (cut short), anything else by kind,
 // since dumping an arbitrary value could be huge.
 std::string Describe(const json& value) {
-  if (!value.is_string()) return fmt::format("a {}", value.type_name());
+  if (!value.is_string()) {
+    const std::string_view kind = value.type_name();
+    return fmt::format("{} {}", kind.find_first_of("aeiou") == 0 ? "an" : "a", kind);
+  }
   const auto& text = value.get_ref<const std::string&>();
   if (text.size() <= MAX_QUOTED) return fmt::format("\"{}\"", text);
   return fmt::format("\"{}...\"", text.substr(0, MAX_QUOTED));
 }
 
+// The parser's message without its exception tag, cut short: it quotes the text it read.
+std::string ParseProblem(const json::parse_error& e) {
+  std::string_view message = e.what();
+  if (const size_t tag = message.find("] "); tag != std::string_view::npos) message.remove_prefix(tag + 2);
+  if (message.size() <= MAX_PARSE_MESSAGE) return std::string(message);
+  return fmt::format("{}...", message.substr(0, MAX_PARSE_MESSAGE));
+}
+
 template <class E>
 std::string AllNames() {
   std::string all;
-  for (std::string_view name : OptionValueNames(E{})) all += all.empty() ? std::string(name) : fmt::format(", {}", name);
+  for (std::string_view name : OptionValueNames(E{}))
+    all += all.empty() ? std::string(name) : fmt::format(", {}", name);
   return all;
 }
 
@@ -42,8 +55,9 @@ class FieldReader {
           value = static_cast<E>(i);
           return;
         }
-    Engine::Log::Warning("Options", "\"{}\" field \"{}\": {} is none of {}; playing with {} and keeping the stored value",
-                         m_Key, name, Describe(*it), AllNames<E>(), names[static_cast<size_t>(value)]);
+    Engine::Log::Warning("Options",
+                         "\"{}\" field \"{}\": {} is none of {}; playing with {} and keeping the stored value", m_Key,
+                         name, Describe(*it), AllNames<E>(), names[static_cast<size_t>(value)]);
   }
 
  private:
@@ -85,10 +99,11 @@ OptionsRecord OptionsRecord::Read(std::string_view text, std::string_view key) {
   try {
     record.m_Stored = json::parse(text, depthLimit);
   } catch (const json::parse_error& e) {
-    throw Unreadable(e.what());
+    throw Unreadable(ParseProblem(e));
   }
   if (tooDeep) throw Unreadable(fmt::format("values nested more than {} deep", MAX_DEPTH));
-  if (!record.m_Stored.is_object()) throw Unreadable(fmt::format("{} where an object was expected", Describe(record.m_Stored)));
+  if (!record.m_Stored.is_object())
+    throw Unreadable(fmt::format("{} where an object was expected", Describe(record.m_Stored)));
   FieldReader reader(record.m_Stored, key);
   Options::Fields(record.m_Values, reader);
   return record;

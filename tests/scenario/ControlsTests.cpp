@@ -16,7 +16,9 @@ using Vorlaine::Core::MouseControl;
 
 constexpr MouseControl BOTH_MODES[] = {MouseControl::AIM_AT_POINTER, MouseControl::DRAG_JOYSTICKS};
 
-const char* Name(MouseControl mode) { return mode == MouseControl::AIM_AT_POINTER ? "aim at pointer" : "drag joysticks"; }
+const char* Name(MouseControl mode) {
+  return mode == MouseControl::AIM_AT_POINTER ? "aim at pointer" : "drag joysticks";
+}
 
 // Screen pixels, origin bottom left, 1920x1080: the ship starts under the middle of the screen.
 constexpr glm::vec2 SCREEN_CENTRE{960, 540};
@@ -29,7 +31,7 @@ class ControlsTest : public GameSceneFixture {
 
   void SetUp() override {
     StartRun(0);
-    Step(1.2f);  // the run-start scale-in is over
+    Step(1.2f);                   // the run-start scale-in is over
     save().FirstOverheat = true;  // no first-overheat freeze in the middle of a test
     listening.push_back(ship().OnShoot.Subscribe([this] { ++shots; }));
     listening.push_back(ship().OnDash.Subscribe([this] { ++dashes; }));
@@ -207,8 +209,6 @@ TEST_F(ControlsTest, AShootWithTheAimJoystickCentredIsCancelledNextFrame) {
     expectCancelled([&pad](bool down) { pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, down ? 1 : 0); });
   }
 }
-
-
 
 TEST_F(ControlsTest, F2SwitchesTheMouseAndTheStoredOption) {
   EXPECT_EQ(StoredOptions(), "<absent>") << "nothing is stored before a change";
