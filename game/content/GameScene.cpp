@@ -29,6 +29,7 @@
 #include "game/content/ShipTemplate.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/OptionsManager.h"
 #include "game/core/TimeManager.h"
 #include "game/module/audio/AudioManager.h"
 #include "game/module/audio/GameAudio.h"
@@ -42,6 +43,7 @@
 #include "game/shooter/fx/Shaker.h"
 #include "game/shooter/input/InputManager.h"
 #include "game/shooter/input/InputWiring.h"
+#include "game/shooter/input/MouseControlKey.h"
 #include "game/shooter/player/SpaceShipDataLoader.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
@@ -73,6 +75,7 @@ void AddSystems(Scene& scene) {
 GameObject& AddManagers(Scene& scene, GameContent& content) {
   GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<Core::DataManager>();
+  managers.AddComponent<Core::OptionsManager>();
   managers.AddComponent<Module::Audio::AudioManager>(Module::Audio::GameAudio::ManagerFields());
   managers.AddComponent<Core::GameManager>();
   managers.AddComponent<Shooter::Skills::Library>();
@@ -133,6 +136,7 @@ GameObject& AddInput(Scene& scene, GameContent& content) {
   auto& player = inputObject.AddComponent<Engine::PlayerInput>();
   player.SetActions(std::move(content.controls));
   Shooter::WireInputManager(player, input);
+  inputObject.AddComponent<Shooter::MouseControlKey>();
   inputObject.SetActive(true);
   return *controls.canvas;
 }
