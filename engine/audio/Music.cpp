@@ -122,7 +122,7 @@ int IndexOf(const std::vector<T>& items, const std::string& name) {
 
 Song ParseSong(const nlohmann::json& j) {
   Fields f(j, "");
-  f.Allow({"tempo", "stepsPerBeat", "swing", "gain", "normalize", "echo", "instruments", "patterns", "sequence", "title"});
+  f.Allow({"tempo", "stepsPerBeat", "swing", "gain", "normalize", "echo", "instruments", "patterns", "sequence"});
   Song song;
   song.tempo = f.Number("tempo", song.tempo, 40.0f, 300.0f);
   song.stepsPerBeat = f.Integer("stepsPerBeat", song.stepsPerBeat, 1, 8);
@@ -278,7 +278,7 @@ std::vector<float> RenderSong(const Song& song) {
       for (size_t i = 0; i < total; ++i) out[i] += song.echo.mix * wet[i];
     }
   }
-  Finish(out, song.gain, song.normalize, false);
+  Finish(out, song.gain, song.normalize, Ending::Loop);
   return out;
 }
 

@@ -244,13 +244,57 @@ void RenderLayer(const Layer& layer, float* out, size_t outCount, size_t offset,
   }
 }
 
-void Finish(std::vector<float>& samples, float gain, float normalizePeak, bool fadeEnd) {
+namespace {
+
+// A first-order high-pass: what an asymmetric wave adds on average (a pulse of duty 0.3 sits
+// at -0.4) goes, and a clip repeated fast no longer thumps.
+class DcBlocker {
+ public:
+  explicit DcBlocker(float cutoff) : m_Pole(std::exp(-TWO_PI * cutoff / float(SAMPLE_RATE))) {}
+  float operator()(float x) {
+    m_Out = x - m_In + m_Pole * m_Out;
+    m_In = x;
+    return m_Out;
+  }
+  // The next output once the input has fallen silent.
+  float Ringing() const { return m_Pole * m_Out; }
+
+ private:
+  float m_Pole;
+  float m_In = 0.0f, m_Out = 0.0f;
+};
+
+// Far enough below hearing that the phase shift of the cut barely reshapes the lowest notes
+// and booms (a reshaped wave peaks higher, so normalised it would sound quieter).
+constexpr float DC_CUTOFF = 10.0f;
+// A clip shorter than the high-pass's time constant gives its DC back after it ends; the clip
+// keeps that ringing until it is this far below the clip's peak, so its mean is nil too.
+constexpr float RINGING_FLOOR = 1e-3f;
+
+void RemoveDc(std::vector<float>& samples, Ending ending) {
+  DcBlocker filter(DC_CUTOFF);
+  // A first pass over a loop settles the filter on the state the loop's end hands its start.
+  if (ending == Ending::Loop)
+    for (float s : samples) filter(s);
+  float peak = 0.0f;
+  for (float& s : samples) {
+    s = filter(s);
+    peak = std::max(peak, std::abs(s));
+  }
+  if (ending == Ending::Fade)
+    while (std::abs(filter.Ringing()) > RINGING_FLOOR * peak) samples.push_back(filter(0.0f));
+}
+
+}  // namespace
+
+void Finish(std::vector<float>& samples, float gain, float normalizePeak, Ending ending) {
+  RemoveDc(samples, ending);
   float peak = 0.0f;
   for (float s : samples) peak = std::max(peak, std::abs(s));
   float k = gain;
   if (normalizePeak > 0.0f && peak > 0.0f) k *= normalizePeak / peak;
   const size_t n = samples.size();
-  const size_t fade = fadeEnd ? std::min(END_FADE, n) : 0;
+  const size_t fade = ending == Ending::Fade ? std::min(END_FADE, n) : 0;
   for (size_t i = 0; i < n; ++i) {
     float s = samples[i] * k;
     if (fade && i >= n - fade) s *= float(n - i) / float(fade + 1);

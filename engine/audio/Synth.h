@@ -16,8 +16,9 @@
 namespace Engine::Synth {
 
 inline constexpr int SAMPLE_RATE = 44100;
-// Raised whenever a recipe would render differently, so cached clips are made again.
-inline constexpr uint32_t VERSION = 1;
+// Raised whenever a recipe would render differently, so cached clips are made again
+// (2: every clip is high-passed to take out its DC).
+inline constexpr uint32_t VERSION = 2;
 
 // A recipe that cannot be read; what() names the field and the problem.
 class SynthError : public std::runtime_error {
@@ -78,9 +79,13 @@ void RenderLayer(const Layer& layer, float* out, size_t outCount, size_t offset,
 // Samples a layer spans (delay included).
 size_t LayerSamples(const Layer& layer, float noteHold = -1.0f);
 
-// Peak-normalises and (unless the clip loops seamlessly) fades the last milliseconds so a
-// clip never ends on a click.
-void Finish(std::vector<float>& samples, float gain, float normalizePeak, bool fadeEnd = true);
+// How a clip ends: faded out, or wrapping round to its own start.
+enum class Ending { Fade, Loop };
+
+// Takes out the DC (a high-pass far below hearing), peak-normalises and, for a clip that
+// fades, lets the high-pass ring out and fades the last milliseconds so it never ends on a
+// click. A loop is filtered as if it had always been playing, so its seam stays seamless.
+void Finish(std::vector<float>& samples, float gain, float normalizePeak, Ending ending = Ending::Fade);
 
 std::vector<float> RenderEffect(const EffectRecipe& recipe, uint32_t seed = 1, float pitchScale = 1.0f);
 // One clip per variant, named name, name#2, ...

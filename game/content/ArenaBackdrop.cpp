@@ -5,14 +5,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/shooter/fx/BackgroundParticleColorsSwitcher.h"
 #include "game/shooter/fx/DAManager.h"
+#include "game/shooter/skills/Library.h"
 
 namespace Vorlaine::Content {
 namespace {
 
 using Engine::GameObject;
 
-// The rectangle the enemies keep to (Library's ClampX and ClampY).
-constexpr glm::vec2 ARENA_SIZE{24, 13};
 constexpr float BORDER_ALPHA = 0.5f;
 constexpr int BACKDROP_ORDER = -100;
 
@@ -34,7 +33,7 @@ class ArenaBorder : public Engine::Component {
   Engine::Ref<Engine::SpriteRenderer> m_Line;
 };
 
-Engine::ParticleSystem& Motes(GameObject& parent, const char* name, float size, float rate) {
+Engine::ParticleSystem& Motes(GameObject& parent, const char* name, glm::vec2 area, float size, float rate) {
   GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
   auto& ps = o.AddComponent<Engine::ParticleSystem>();
   auto& main = ps.Main();
@@ -45,7 +44,7 @@ Engine::ParticleSystem& Motes(GameObject& parent, const char* name, float size, 
   main.maxParticles = 200;
   ps.Emission().rateOverTime = rate;
   ps.Shape().shape = Engine::EmitterShape::Box;
-  ps.Shape().boxSize = ARENA_SIZE;
+  ps.Shape().boxSize = area;
   ps.ColorOverLifetime().enabled = true;
   const Engine::GradientColorKey colors[] = {{Engine::Color::white, 0}, {Engine::Color::white, 1}};
   const Engine::GradientAlphaKey alphas[] = {{0, 0}, {0.5f, 0.3f}, {0.5f, 0.7f}, {0, 1}};
@@ -58,16 +57,20 @@ Engine::ParticleSystem& Motes(GameObject& parent, const char* name, float size, 
 }  // namespace
 
 void AddArenaBackdrop(Engine::Scene& scene) {
+  // The rectangle everything keeps to.
+  const glm::vec2 x = Shooter::Skills::Library::ArenaX(), y = Shooter::Skills::Library::ArenaY();
+  const glm::vec2 size(x.y - x.x, y.y - y.x);
   GameObject& arena = scene.CreateObject("Arena");
+  arena.GetTransform().SetPosition({(x.x + x.y) / 2, (y.x + y.y) / 2, 0});
   GameObject& border = scene.CreateObject("Border", &arena.GetTransform());
   auto& line = border.AddComponent<Engine::SpriteRenderer>();
-  line.SetSprite(Engine::Sprite::Box(ARENA_SIZE, 0.4f).Outlined(0.06f));
+  line.SetSprite(Engine::Sprite::Box(size, 0.4f).Outlined(0.06f));
   line.SetSortingOrder(BACKDROP_ORDER);
   border.AddComponent<ArenaBorder>(line);
 
   auto& switcher = arena.AddComponent<Shooter::BackgroundParticleColorsSwitcher>();
-  switcher.m_PS_Background_1 = Motes(arena, "MotesNear", 0.12f, 14);
-  switcher.m_PS_Background_2 = Motes(arena, "MotesFar", 0.06f, 24);
+  switcher.m_PS_Background_1 = Motes(arena, "MotesNear", size, 0.12f, 14);
+  switcher.m_PS_Background_2 = Motes(arena, "MotesFar", size, 0.06f, 24);
 }
 
 }  // namespace Vorlaine::Content

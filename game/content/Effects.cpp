@@ -1,6 +1,7 @@
 #include "game/content/Effects.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace Vorlaine::Content {
 
@@ -33,6 +34,17 @@ Engine::ParticleSystem& AddBurst(Engine::GameObject& object, const BurstLook& lo
   ps.SizeOverLifetime().enabled = true;
   ps.RendererSettings().sprite = look.sprite;
   ps.RendererSettings().blend = Engine::BlendMode::Additive;
+  return ps;
+}
+
+Engine::ParticleSystem& AddShockwave(Engine::GameObject& object, float diameter, float lifetime) {
+  auto& ps = AddBurst(object, {.count = 1,
+                               .speed = 0,
+                               .lifetime = lifetime,
+                               .size = diameter,
+                               .drag = 0,
+                               .sprite = Engine::Sprite::Ring(1, 0.9f)});
+  ps.SizeOverLifetime().size = Engine::AnimationCurve::EaseInOut(0, 0.2f, 1, 1);
   return ps;
 }
 

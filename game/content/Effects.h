@@ -37,6 +37,8 @@ Engine::Gradient FadeOut(const Engine::Color& color);
 
 // One burst out of a point, shrinking and fading; plays when its object is enabled.
 Engine::ParticleSystem& AddBurst(Engine::GameObject& object, const BurstLook& look);
+// A shockwave: one ring particle that swells to `diameter` and fades; plays when enabled.
+Engine::ParticleSystem& AddShockwave(Engine::GameObject& object, float diameter, float lifetime);
 // A steady stream left behind in the world, within a cone along the object's local +y.
 Engine::ParticleSystem& AddTrail(Engine::GameObject& object, const TrailLook& look);
 

@@ -30,6 +30,7 @@
 #include "game/content/ShipTemplate.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/OptionsManager.h"
 #include "game/core/TimeManager.h"
 #include "game/module/audio/AudioManager.h"
 #include "game/module/audio/GameAudio.h"
@@ -44,6 +45,7 @@
 #include "game/shooter/fx/Shaker.h"
 #include "game/shooter/input/InputManager.h"
 #include "game/shooter/input/InputWiring.h"
+#include "game/shooter/input/MouseControlKey.h"
 #include "game/shooter/player/SpaceShipDataLoader.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
@@ -80,6 +82,7 @@ void AddSystems(Scene& scene) {
 GameObject& AddManagers(Scene& scene, GameContent& content) {
   GameObject& managers = scene.CreateObject("Managers");
   managers.AddComponent<Core::DataManager>();
+  managers.AddComponent<Core::OptionsManager>();
   managers.AddComponent<Module::Audio::AudioManager>(Module::Audio::GameAudio::ManagerFields());
   managers.AddComponent<Core::GameManager>();
   managers.AddComponent<Shooter::Skills::Library>();
@@ -98,12 +101,14 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
 
 void AddCameraRig(Scene& scene) {
   GameObject& rig = scene.CreateObject("CameraRig");
-  rig.AddComponent<Shooter::Shaker>();
   GameObject& cameraObject = scene.CreateObject("Main Camera", &rig.GetTransform());
   cameraObject.SetTag("MainCamera");
   cameraObject.GetTransform().SetLocalPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<Engine::Camera>();
   camera.SetOrthographic(true);
+  // On the camera, not the rig: it shakes by skewing the projection, and the rig stays free
+  // for the camera moves.
+  cameraObject.AddComponent<Shooter::Shaker>();
   cameraObject.AddComponent<Engine::AudioListener>();
   // Wide screens show the whole arena height; narrow ones (tablets) show more above and below.
   auto& lock = cameraObject.AddComponent<Shooter::HorizontalFOVLock>();
@@ -141,6 +146,7 @@ GameObject& AddInput(Scene& scene, GameContent& content) {
   auto& player = inputObject.AddComponent<Engine::PlayerInput>();
   player.SetActions(std::move(content.controls));
   Shooter::WireInputManager(player, input);
+  inputObject.AddComponent<Shooter::MouseControlKey>();
   inputObject.SetActive(true);
   return *controls.canvas;
 }

@@ -12,6 +12,7 @@
 #include "game/module/pooling/PooledParticle.h"
 #include "game/shooter/fx/BulletParticleColorChanger.h"
 #include "game/shooter/fx/DAManager.h"
+#include "game/shooter/fx/DashParticleColorChanger.h"
 #include "game/shooter/projectiles/BoomerangBullet.h"
 #include "game/shooter/projectiles/BouncingBall.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
@@ -77,18 +78,6 @@ B& BuildBullet(GameObject& root, const BulletLook& look) {
   return bullet;
 }
 
-// A shockwave: one ring particle that swells to `diameter` and fades.
-Engine::ParticleSystem& AddShockwave(GameObject& object, float diameter, float lifetime) {
-  auto& ps = AddBurst(object, {.count = 1,
-                               .speed = 0,
-                               .lifetime = lifetime,
-                               .size = diameter,
-                               .drag = 0,
-                               .sprite = Sprite::Ring(1, 0.9f)});
-  ps.SizeOverLifetime().size = Engine::AnimationCurve::EaseInOut(0, 0.2f, 1, 1);
-  return ps;
-}
-
 struct ImpactLook {
   BurstLook sparks;
   float shockwaveDiameter = 0;  // 0: none
@@ -144,7 +133,8 @@ Engine::ObjectTemplate FlashTemplate(const char* name, const FlashLook& look, bo
     sparks.color = tint;
     auto& burst = AddBurst(root, sparks);
     burst.SetSortingOrder(EFFECT_ORDER);
-    if (palette) burst.ColorOverLifetime().color = overheat ? palette->OverheatGradient : palette->DashGradient;
+    if (!overheat) root.AddComponent<Shooter::DashParticleColorChanger>().m_PSDash.push_back(burst);
+    else if (palette) burst.ColorOverLifetime().color = palette->OverheatGradient;
     root.GetScene().Destroy(root, look.lifetime);
   });
 }

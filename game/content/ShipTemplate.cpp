@@ -7,6 +7,8 @@
 #include "game/content/Effects.h"
 #include "game/content/Layers.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/shooter/fx/PlayerDeathColorSwitcher.h"
+#include "game/shooter/fx/PlayerHitColorSwitcher.h"
 #include "game/shooter/player/DashBehaviour.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/PlayerController.h"
@@ -27,17 +29,13 @@ GameObject& Child(GameObject& parent, const char* name, glm::vec3 localPosition 
   return o;
 }
 
-// A ring that swells and fades where the ship was hit, with a spray of sparks.
+// Where the ship was hit: a shockwave out to the repulsion radius and a spray of sparks,
+// both in the palette's repulsion gradients.
 Engine::ObjectTemplate RepulsionEffect() {
   return Engine::ObjectTemplate("Repulsion", [](GameObject& root) {
-    auto& ring = root.AddComponent<Engine::SpriteRenderer>();
-    ring.SetSprite(Sprite::Ring(1, 0.85f));
-    ring.SetBlend(Engine::BlendMode::Additive);
-    ring.SetColor(Engine::Color(1, 1, 1, 0.9f));
-    root.GetTransform().SetLocalScale(glm::vec3(0.5f));
-    Engine::DOScale(root.GetTransform(), 6.0f, 0.35f).SetEase(Engine::Ease::OutQuad);
-    Engine::DOFade(ring, 0.0f, 0.35f).SetEase(Engine::Ease::InQuad);
-    AddBurst(root, {.count = 30, .speed = {4, 9}, .lifetime = {0.2f, 0.45f}, .color = Engine::Color(1, 0.85f, 0.6f)});
+    auto& colors = root.AddComponent<Shooter::PlayerHitColorSwitcher>();
+    colors.m_PS_Hit_1 = AddShockwave(Child(root, "Shockwave"), 6, 0.35f);
+    colors.m_PS_Hit_2 = AddBurst(Child(root, "Sparks"), {.count = 30, .speed = {4, 9}, .lifetime = {0.2f, 0.45f}});
     root.GetScene().Destroy(root, 0.6f);
   });
 }
@@ -51,10 +49,24 @@ Engine::ObjectTemplate FeatherEffect() {
   });
 }
 
+// The ship blowing up: debris and a wide shockwave in the palette's death gradients, a white
+// flash, and four sprays of sparks drawn between the palette's first and second colours.
 Engine::ObjectTemplate DeathEffect() {
   return Engine::ObjectTemplate("ShipDeath", [](GameObject& root) {
-    AddBurst(root, {.count = 80, .speed = {3, 14}, .lifetime = {0.4f, 1.1f}, .size = {0.1f, 0.3f},
-                    .color = Engine::Color(1, 0.6f, 0.3f), .drag = 2});
+    auto& colors = root.AddComponent<Shooter::PlayerDeathColorSwitcher>();
+    colors.m_PS_Hit_1 = AddBurst(Child(root, "Debris"), {.count = 80, .speed = {3, 14}, .lifetime = {0.4f, 1.1f},
+                                                         .size = {0.1f, 0.3f}, .drag = 2});
+    colors.m_PS_Hit_2 = AddShockwave(Child(root, "Shockwave"), 10, 0.6f);
+    colors.m_PS_Hit_3 = AddBurst(Child(root, "Sparks"), {.count = 40, .speed = {8, 18}, .lifetime = {0.3f, 0.6f},
+                                                         .size = {0.05f, 0.1f}});
+    colors.m_PS_Hit_4 = AddBurst(Child(root, "Shards"), {.count = 16, .speed = {5, 11}, .lifetime = {0.5f, 0.9f},
+                                                         .size = {0.5f, 0.8f}, .drag = 2,
+                                                         .sprite = Sprite::Capsule({0.4f, 0.08f})});
+    colors.m_PS_Hit_5 = AddBurst(Child(root, "Embers"), {.count = 24, .speed = {1, 4}, .lifetime = {0.8f, 1.4f},
+                                                         .size = {0.2f, 0.4f}, .drag = 1});
+    colors.m_PS_Hit_6 = AddBurst(Child(root, "Dust"), {.count = 60, .speed = {0.5f, 3}, .lifetime = {0.6f, 1.2f},
+                                                       .size = {0.04f, 0.08f}, .drag = 1});
+
     GameObject& flash = Child(root, "Flash");
     auto& disc = flash.AddComponent<Engine::SpriteRenderer>();
     Sprite glow = Sprite::Circle(1);
@@ -75,9 +87,6 @@ Engine::ObjectTemplate ShipTemplate() {
     root.SetTag("Player");
     root.SetLayer(Layers::PLAYER);
     auto& controller = root.AddComponent<Shooter::PlayerController>();
-    // The arena: the same rectangle as the enemies' bounds.
-    controller.m_MinMaxX = {-11.5f, 11.5f};
-    controller.m_MinMaxY = {-6.2f, 6.2f};
     auto& shoot = root.AddComponent<Shooter::ShootBehaviour>();
     auto& dash = root.AddComponent<Shooter::DashBehaviour>();
     auto& ship = root.AddComponent<Shooter::PlayerBehaviour>();

@@ -9,7 +9,7 @@ namespace Vorlaine::Content {
 Shooter::WaveLoadSettings WaveSettings() {
   Shooter::WaveLoadSettings settings;
   Shooter::EnemyGroup::AddTo(settings.kinds);
-  settings.arena = {Shooter::Skills::Library::DEFAULT_CLAMP_X, Shooter::Skills::Library::DEFAULT_CLAMP_Y};
+  settings.arena = {Shooter::Skills::Library::ARENA_X, Shooter::Skills::Library::ARENA_Y};
   settings.apparition = &AddApparitionEffect;
   return settings;
 }

@@ -51,11 +51,11 @@ glm::vec2 MovableVirtualJoystick::Scale() const {
   return {s.x, s.y};
 }
 
-void MovableVirtualJoystick::OnPointerDown(Engine::UI::PointerEventData& eventData) {
+void MovableVirtualJoystick::PressAt(glm::vec2 position) {
   if (!m_Joystick || !m_Stick) return;
   // The screen may have been resized since the zone was laid out.
   ComputeAnchor();
-  AnchorOnScreen(eventData.position);
+  AnchorOnScreen(position);
   OnJoystickPressed.Raise();
 }
 
@@ -66,8 +66,6 @@ void MovableVirtualJoystick::AnchorOnScreen(glm::vec2 p) {
   if (m_MoveJoystickOnAnchor) m_Joystick->SetAnchoredPosition(m_AnchorPosition - m_Anchor / s);
   m_IsDragging = true;
 }
-
-void MovableVirtualJoystick::OnDrag(Engine::UI::PointerEventData& eventData) { MoveTo(eventData.position); }
 
 void MovableVirtualJoystick::MoveTo(glm::vec2 p) {
   if (!m_Joystick || !m_Stick || m_MaxRadius <= 0) return;
@@ -86,7 +84,7 @@ void MovableVirtualJoystick::MoveTo(glm::vec2 p) {
   m_Stick->SetAnchoredPosition(d);
 }
 
-void MovableVirtualJoystick::OnPointerUp(Engine::UI::PointerEventData&) {
+void MovableVirtualJoystick::EndPress() {
   Release();
   OnJoystickReleased.Raise();
 }

@@ -48,9 +48,11 @@ class MovableVirtualJoystick : public Engine::Component, public IJoystick, publi
   void Start() override;
   void Update() override;
   void OnDisable() override;
-  void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
-  void OnDrag(Engine::UI::PointerEventData& eventData) override;
-  void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
+
+ protected:
+  void PressAt(glm::vec2 position) override;
+  void DragTo(glm::vec2 position) override { MoveTo(position); }
+  void EndPress() override;
 
  private:
   glm::vec2 Scale() const;

@@ -45,10 +45,6 @@ glm::vec2 StretchableJoystick::Scale() const {
   return {s.x, s.y};
 }
 
-void StretchableJoystick::OnPointerDown(Engine::UI::PointerEventData& eventData) { AnchorOnScreen(eventData.position); }
-void StretchableJoystick::OnDrag(Engine::UI::PointerEventData& eventData) { StretchTo(eventData.position); }
-void StretchableJoystick::OnPointerUp(Engine::UI::PointerEventData&) { m_IsDragging = false; }
-
 void StretchableJoystick::AnchorOnScreen(glm::vec2 p) {
   if (!m_Joystick) return;
   const glm::vec2 s = Scale();

@@ -47,9 +47,11 @@ class StretchableJoystick : public Engine::Component, public IJoystick, public J
 
   void Awake() override;
   void Update() override;
-  void OnPointerDown(Engine::UI::PointerEventData& eventData) override;
-  void OnDrag(Engine::UI::PointerEventData& eventData) override;
-  void OnPointerUp(Engine::UI::PointerEventData& eventData) override;
+
+ protected:
+  void PressAt(glm::vec2 position) override { AnchorOnScreen(position); }
+  void DragTo(glm::vec2 position) override { StretchTo(position); }
+  void EndPress() override { Release(); }
 
  private:
   float _Width() const;

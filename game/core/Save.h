@@ -40,9 +40,10 @@ class Save {
   static void Delete(std::string_view keyName);
   static void DeleteKey(std::string_view keyName);
 
- private:
   // Keeps `text` under a free backup key and says so; returns the key used.
   static std::string KeepUnreadable(std::string_view keyName, const std::string& text, std::string_view reason);
+
+ private:
   static void Loaded(const std::function<void()>& whenLoad);
 };
 

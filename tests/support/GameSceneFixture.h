@@ -1,8 +1,13 @@
 #pragma once
 // The game's real scene, headless (no window, silent sound), stepped at a fixed frame time:
 // scenario tests drive it through the same joysticks and buttons a player uses.
+#include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
+#include <utility>
 
+#include "engine/app/MainLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/storage/KeyValueStore.h"
@@ -20,12 +25,22 @@
 
 class GameSceneFixture : public SceneFixture {
  protected:
-  GameSceneFixture()
+  // `stored`: texts in the key-value store before the game starts, by key.
+  explicit GameSceneFixture(std::initializer_list<std::pair<std::string_view, std::string_view>> stored = {})
       : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
         m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
         content(Vorlaine::Content::LoadGameContent()) {
+    for (auto [key, text] : stored) Engine::KeyValueStore::Instance().SetString(key, text);
     Vorlaine::Content::GameScene::Build(scene, content, Engine::AppOptions{});
     StepFrames(2);
+  }
+
+  // The app's loop: platform events (pushed by InputDriver) first, then the frame.
+  void Play(float seconds) {
+    for (int i = 0; i < static_cast<int>(std::ceil(seconds * 60 - 1e-3f)); ++i) {
+      Engine::PumpEvents(nullptr);
+      StepFrames(1);
+    }
   }
 
   // What the ship selection screen does, then a new run.

@@ -59,8 +59,8 @@ void EnemyBehaviour::TurnTowards(const glm::vec3& direction, float factor) {
 }
 
 glm::vec3 EnemyBehaviour::ClampPosition(glm::vec3 position) const {
-  const glm::vec2 x = Library::Instance ? Library::Instance->ClampX : Library::DEFAULT_CLAMP_X;
-  const glm::vec2 y = Library::Instance ? Library::Instance->ClampY : Library::DEFAULT_CLAMP_Y;
+  const glm::vec2 x = Library::Instance ? Library::Instance->ClampX : Library::ARENA_X;
+  const glm::vec2 y = Library::Instance ? Library::Instance->ClampY : Library::ARENA_Y;
   if (position.x > x.y - CLAMP_MARGIN) position.x = x.y - CLAMP_MARGIN;
   if (position.x < x.x + CLAMP_MARGIN) position.x = x.x + CLAMP_MARGIN;
   if (position.y > y.y - CLAMP_MARGIN) position.y = y.y - CLAMP_MARGIN;

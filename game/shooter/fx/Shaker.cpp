@@ -111,16 +111,25 @@ Engine::Routine Shaker::ShakeCoroutine(float duration, float strength, int curve
 }
 
 void Shaker::ApplyShake() {
-  if (m_CurrentShakeTranslation == glm::vec3(0)) return;
-  if (Engine::Camera* camera = m_Camera.Get(); camera && m_UseProjectionMatrix) {
-    OffsetCameraObliqueness(*camera, m_CurrentShakeTranslation.x * CAMERA_TRANSLATION_DAMPING_FACTOR,
-                            m_CurrentShakeTranslation.y * CAMERA_TRANSLATION_DAMPING_FACTOR);
+  Engine::Camera* camera = m_UseProjectionMatrix ? m_Camera.Get() : nullptr;
+  if (m_CurrentShakeTranslation == glm::vec3(0)) {
+    // A view held shaken (frozen time) is skewed again over the camera's settings of now,
+    // or a zoom or a resized window would not show until the shake ends.
+    if (camera && m_PreviousShakeTranslation != glm::vec3(0)) Skew(*camera, m_PreviousShakeTranslation);
+    return;
+  }
+  if (camera) {
+    Skew(*camera, m_CurrentShakeTranslation);
   } else {
     Engine::Transform& t = GetTransform();
     t.SetLocalPosition(t.LocalPosition() + (m_CurrentShakeTranslation - m_PreviousShakeTranslation));
   }
   m_PreviousShakeTranslation = m_CurrentShakeTranslation;
   m_CurrentShakeTranslation = glm::vec3(0);
+}
+
+void Shaker::Skew(Engine::Camera& camera, const glm::vec3& translation) {
+  OffsetCameraObliqueness(camera, translation.x * CAMERA_TRANSLATION_DAMPING_FACTOR, translation.y * CAMERA_TRANSLATION_DAMPING_FACTOR);
 }
 
 void Shaker::OffsetCameraObliqueness(Engine::Camera& camera, float xOffset, float yOffset) {

@@ -58,6 +58,7 @@ class Shaker : public Engine::Component {
  private:
   Engine::Routine ShakeCoroutine(float duration, float strength, int curveSlot);
   void ResetPosition();
+  static void Skew(Engine::Camera& camera, const glm::vec3& translation);
   int TakeCurveSlot(const Engine::AnimationCurve& curve);
 
   struct CurveSlot {

@@ -35,10 +35,11 @@ glm::vec2 Movement(PlayerInputAction& actions) {
   return glm::length(move) > 1 ? glm::normalize(move) : move;
 }
 
-glm::vec2 Aim(PlayerInputAction& actions, std::string_view scheme) {
+glm::vec2 Aim(PlayerInputAction& actions, std::string_view scheme, Core::MouseControl mouse) {
   const glm::vec2 stick = actions.Player().Aim().ReadValue<glm::vec2>();
   if (glm::length(stick) > STICK_DEAD_ZONE) return glm::normalize(stick);
-  if (scheme == "KBM" && actions.Player().Shoot().IsPressed()) return TowardPointer();
+  if (mouse == Core::MouseControl::AIM_AT_POINTER && scheme == "KBM" && actions.Player().Shoot().IsPressed())
+    return TowardPointer();
   return {0, 0};
 }
 

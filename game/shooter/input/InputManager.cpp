@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/PlayerInput.h"
+#include "game/core/OptionsManager.h"
 #include "game/shooter/input/DesktopControls.h"
 
 namespace Vorlaine::Shooter {
@@ -22,6 +23,16 @@ void InputManager::Start() {
   m_PlayerInputAction = std::make_unique<PlayerInputAction>();
   PreviousMovement = {1, 0};
   m_PlayerInputAction->Player().Enable();
+  Core::OptionsManager* options = Core::OptionsManager::Instance;
+  SetMouseControl(options ? options->Current().Mouse : m_MouseControl);
+  if (options) Listen(options->OnOptionsChanged, [this](const Core::Options& o) { SetMouseControl(o.Mouse); });
+}
+
+void InputManager::SetMouseControl(Core::MouseControl control) {
+  m_MouseControl = control;
+  const bool drag = control == Core::MouseControl::DRAG_JOYSTICKS;
+  for (auto* joystick : {m_MovementJoystick.Get(), m_AimJoystick.Get()})
+    if (joystick) joystick->SetTakeMouse(drag);
 }
 
 glm::vec2 InputManager::Read(const Engine::Ref<Parlwick::Controls::MovableVirtualJoystick>& joystick, const char* which,
@@ -40,7 +51,7 @@ void InputManager::Update() {
   // An idle joystick hands over to the keyboard, mouse and gamepad.
   if (m_PlayerInputAction) {
     if (Movement == glm::vec2(0)) Movement = DesktopControls::Movement(*m_PlayerInputAction);
-    if (Aim == glm::vec2(0)) Aim = DesktopControls::Aim(*m_PlayerInputAction, CurrentInput);
+    if (Aim == glm::vec2(0)) Aim = DesktopControls::Aim(*m_PlayerInputAction, CurrentInput, m_MouseControl);
   }
   const float length = glm::length(Aim);
   const glm::vec2 unit = length <= MIN_AIM ? glm::vec2(0) : Aim / length;

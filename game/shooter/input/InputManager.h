@@ -4,6 +4,10 @@
 // through the handlers below (wired to the player's PlayerInput, see InputWiring.h) and go
 // out again as plain events. It updates before gameplay components, so they read this
 // frame's values.
+//
+// The mouse has one meaning at a time, the option Options::Mouse: it aims at the pointer
+// (the fire button shoots toward it, no joystick moves) or it drags the joysticks as a
+// finger does. Fingers drive the joysticks either way.
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "game/controls/MovableVirtualJoystick.h"
+#include "game/core/Options.h"
 #include "game/shooter/input/PlayerInputAction.h"
 
 namespace Engine {
@@ -60,10 +65,15 @@ class InputManager : public Engine::Component {
   void Dash();
   void Pause();
 
+  Core::MouseControl GetMouseControl() const { return m_MouseControl; }
+  // Follows the options from the start on; a change takes effect at once.
+  void SetMouseControl(Core::MouseControl control);
+
  private:
   glm::vec2 Read(const Engine::Ref<Parlwick::Controls::MovableVirtualJoystick>& joystick, const char* which,
                  bool& reported);
 
+  Core::MouseControl m_MouseControl = Core::MouseControl::AIM_AT_POINTER;
   bool m_MovementMissingReported = false;
   bool m_AimMissingReported = false;
 };

@@ -47,7 +47,7 @@ void DashBehaviour::Update() {
 }
 
 void DashBehaviour::RefillDash() {
-  if (m_DashCount == m_DashCountMax) return;
+  if (m_DashCount >= m_DashCountMax) return;
   m_RefillDashCounter += Engine::Time::DeltaTime();
   const float cooldown = PlayerBehaviour::Instance ? PlayerBehaviour::Instance->DashCooldown() : 1.0f;
   if (m_RefillDashCounter >= cooldown) {

@@ -30,6 +30,12 @@ class PlayerBehaviour : public Engine::Component {
  public:
   static inline PlayerBehaviour* Instance = nullptr;
 
+  // Starts before its sibling parts and the HUD, so its state reaction comes first too: at a
+  // run start it hands them the record's values (dash charges, speed) before they reset to
+  // them.
+  static constexpr int EXECUTION_ORDER = -100;
+  int ExecutionOrder() const override { return EXECUTION_ORDER; }
+
   static constexpr float GRACE_WINDOW = 0.06f;
   static constexpr float DASH_INVINCIBILITY = 0.4f;
   static constexpr float LOSE_DELAY = 1.5f;

@@ -8,22 +8,22 @@
 #include "engine/math/Quaternions.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/input/InputManager.h"
+#include "game/shooter/skills/Library.h"
 
 namespace Vorlaine::Shooter {
 
 using Core::State;
 
-glm::vec3 PlayerController::ClampPosition(glm::vec3 p) {
-  if (p.x > s_MinMaxX.y) p.x = s_MinMaxX.y;
-  else if (p.x < s_MinMaxX.x) p.x = s_MinMaxX.x;
-  if (p.y > s_MinMaxY.y) p.y = s_MinMaxY.y;
-  else if (p.y < s_MinMaxY.x) p.y = s_MinMaxY.x;
-  return p;
-}
+glm::vec2 PlayerController::MinMaxX() { return Skills::Library::BodyRangeX(); }
+glm::vec2 PlayerController::MinMaxY() { return Skills::Library::BodyRangeY(); }
 
-void PlayerController::Start() {
-  s_MinMaxY = m_MinMaxY;
-  s_MinMaxX = m_MinMaxX;
+glm::vec3 PlayerController::ClampPosition(glm::vec3 p) {
+  const glm::vec2 x = MinMaxX(), y = MinMaxY();
+  if (p.x > x.y) p.x = x.y;
+  else if (p.x < x.x) p.x = x.x;
+  if (p.y > y.y) p.y = y.y;
+  else if (p.y < y.x) p.y = y.x;
+  return p;
 }
 
 void PlayerController::Update() {

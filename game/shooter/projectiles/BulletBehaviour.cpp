@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/module/pooling/PoolManager.h"
 #include "game/shooter/fx/DAManager.h"
-#include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/PlayerController.h"
 #include "game/shooter/skills/Library.h"
 
@@ -30,12 +29,9 @@ void BulletBehaviour::ListenToStates() {
 
 void BulletBehaviour::Start() {
   // The ship's own range, widened, so bullets leave the screen before they end.
-  const PlayerBehaviour* ship = PlayerBehaviour::Instance;
-  if (ship && ship->m_PlayerController) {
-    const glm::vec2 margin(-ARENA_MARGIN, ARENA_MARGIN);
-    m_MinMaxY = ship->m_PlayerController->MinMaxY() + margin;
-    m_MinMaxX = ship->m_PlayerController->MinMaxX() + margin;
-  }
+  const glm::vec2 margin(-ARENA_MARGIN, ARENA_MARGIN);
+  m_MinMaxY = PlayerController::MinMaxY() + margin;
+  m_MinMaxX = PlayerController::MinMaxX() + margin;
   ListenToStates();
 }
 

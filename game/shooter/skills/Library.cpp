@@ -16,6 +16,11 @@ Library::~Library() {
   if (Instance == this) Instance = nullptr;
 }
 
+glm::vec2 Library::ArenaX() { return Instance ? Instance->ClampX : ARENA_X; }
+glm::vec2 Library::ArenaY() { return Instance ? Instance->ClampY : ARENA_Y; }
+glm::vec2 Library::BodyRangeX() { return ArenaX() + glm::vec2(BODY_MARGIN, -BODY_MARGIN); }
+glm::vec2 Library::BodyRangeY() { return ArenaY() + glm::vec2(BODY_MARGIN, -BODY_MARGIN); }
+
 void Library::Start() {
   // Listen() cuts each subscription when the library goes, whichever source is still there.
   if (PlayerBehaviour::Instance) Listen(PlayerBehaviour::Instance->OnTakeDamage, [this] { ComputeDamage(); });

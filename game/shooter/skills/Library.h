@@ -18,6 +18,12 @@ class Library : public Engine::Component {
  public:
   static inline Library* Instance = nullptr;
 
+  // The arena's bounds: x and y from minimum to maximum.
+  static constexpr glm::vec2 ARENA_X{-12, 12};
+  static constexpr glm::vec2 ARENA_Y{-6.5f, 6.5f};
+  // How far inside the arena the centre of the ship or of an enemy stays.
+  static constexpr float BODY_MARGIN = 0.5f;
+
   Library();
   ~Library() override;
 
@@ -26,11 +32,8 @@ class Library : public Engine::Component {
   int DamageTook = 0;
   float EnemySpeed = 1;
   float EnemyRotation = 1;
-  // The arena bounds before anything changes them (content is checked against them at load).
-  static constexpr glm::vec2 DEFAULT_CLAMP_X{-12, 12};
-  static constexpr glm::vec2 DEFAULT_CLAMP_Y{-6.5f, 6.5f};
-  glm::vec2 ClampX = DEFAULT_CLAMP_X;
-  glm::vec2 ClampY = DEFAULT_CLAMP_Y;
+  glm::vec2 ClampX = ARENA_X;
+  glm::vec2 ClampY = ARENA_Y;
   bool Immortal = false;
   bool CanPause = true;
   float ShootRate = 0;
@@ -42,6 +45,14 @@ class Library : public Engine::Component {
   bool BossKilled = false;
 
   void Start() override;
+
+  // The scene's arena (ClampX, ClampY): everything that keeps to it or draws it reads it
+  // here. Before the scene has a Library, the arena it starts with.
+  static glm::vec2 ArenaX();
+  static glm::vec2 ArenaY();
+  // The ranges the centre of the ship or of an enemy keeps to: the arena, BODY_MARGIN inside.
+  static glm::vec2 BodyRangeX();
+  static glm::vec2 BodyRangeY();
 
   // Opens a double-damage window of `duration` seconds; each call restarts it.
   void EnableSuperShot(float duration);

@@ -88,6 +88,27 @@ TEST(MusicTest, TailsPastTheEndWrapToTheStart) {
   EXPECT_LT(Energy(s, 0.5f, 1.8f), 1e-6f);
 }
 
+TEST(MusicTest, ALopsidedLoopHasNoOffsetEvenAcrossItsSeam) {
+  // A pulse of duty 0.25 held through the whole loop sits at -0.5 on average.
+  json j = BaseSong();
+  j["instruments"]["lead"]["layers"][0]["wave"] = "square";
+  j["instruments"]["lead"]["layers"][0]["duty"] = 0.25;
+  j["patterns"]["a"]["notes"] = "A4 - - - | - - - - | - - - - | - - - -";
+  j["normalize"] = 0.9;
+  j["sequence"] = json::parse(R"([ { "patterns": ["a"] } ])");
+  const auto s = RenderSong(ParseSong(j));
+  const auto mean = [&](float from, float to) {
+    double sum = 0;
+    for (size_t i = size_t(from * SAMPLE_RATE); i < size_t(to * SAMPLE_RATE); ++i) sum += s[i];
+    return sum / double(size_t(to * SAMPLE_RATE) - size_t(from * SAMPLE_RATE));
+  };
+  EXPECT_LT(std::abs(mean(0.0f, 2.0f)), 1e-3);
+  // The loop plays on from its end into its start: neither side of the seam is offset (22
+  // periods of 440 Hz leave at most a hundredth of the swing over).
+  EXPECT_LT(std::abs(mean(0.0f, 0.05f)), 0.01);
+  EXPECT_LT(std::abs(mean(1.95f, 2.0f)), 0.01);
+}
+
 TEST(MusicTest, EchoRepeatsANoteLater) {
   json j = BaseSong();
   j["sequence"] = json::parse(R"([ { "patterns": ["k"] } ])");
@@ -111,6 +132,8 @@ TEST(MusicTest, MalformedSongsNameTheFieldAndTheProblem) {
       {"/sequence", json::array(), "sequence: needs at least one section"},
       {"/instruments/lead/layers/0/wave", "sin", "instruments.lead.layers[0].wave: unknown wave \"sin\" (sine, square, saw, triangle or noise)"},
       {"/tempi", 100, "tempi: unknown field"},
+      // The title players see is the ship's (BGM_Name); a song never names a second one.
+      {"/title", "Drift Line", "title: unknown field"},
   };
   for (const Case& c : cases) {
     json j = BaseSong();

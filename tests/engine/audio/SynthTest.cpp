@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -117,8 +118,11 @@ TEST(SynthTest, LayersAddUpAndDelayStartsLater) {
   r.layers.push_back(late);
   r.normalize = 0.0f;
   auto s = RenderEffect(r);
-  EXPECT_NEAR(float(s.size()) / SAMPLE_RATE, 0.302f, 1e-3f);
-  EXPECT_LT(Rms(s, size_t(0.12f * SAMPLE_RATE), size_t(0.19f * SAMPLE_RATE)), 1e-6f);
+  // The clip spans both layers, and then the DC filter settles for a few hundredths.
+  EXPECT_GE(float(s.size()) / SAMPLE_RATE, 0.302f - 1e-3f);
+  EXPECT_LT(float(s.size()) / SAMPLE_RATE, 0.302f + 0.08f);
+  // Between the layers only that filter's slow settling, 50 dB under the tone.
+  EXPECT_LT(Rms(s, size_t(0.12f * SAMPLE_RATE), size_t(0.19f * SAMPLE_RATE)), 0.005f);
   EXPECT_GT(Rms(s, size_t(0.22f * SAMPLE_RATE), size_t(0.28f * SAMPLE_RATE)), 0.5f);
 }
 
@@ -146,6 +150,39 @@ TEST(SynthTest, VariantsAreDistinctClipsAroundTheAuthoredPitch) {
 TEST(SynthTest, ClipsEndWithoutAClick) {
   auto s = RenderEffect(Tone(Wave::Square, 300.0f, 0.1f));
   EXPECT_LT(std::abs(s.back()), 0.02f);
+}
+
+TEST(SynthTest, LopsidedWavesLoseTheirOffsetButNotTheirLevelAndStartFromSilence) {
+  // A pulse of duty d swinging +-1 sits at 2d - 1 on average. Without that offset it reaches
+  // 2 max(d, 1 - d) from its mean with an RMS of 2 sqrt(d (1 - d)); normalised to a 0.9 peak
+  // it keeps 0.9 sqrt(d (1 - d)) / max(d, 1 - d). Noise drawn 40 times a second wanders far
+  // from zero for a quarter second; a 15 ms tick is shorter than the filter takes to settle.
+  struct Case { Wave wave; float freq, duty, seconds; std::optional<float> rms; };
+  const auto pulseRms = [](float d) { return 0.9f * std::sqrt(d * (1.0f - d)) / std::max(d, 1.0f - d); };
+  const Case cases[] = {
+      {Wave::Square, 500.0f, 0.5f, 0.3f, pulseRms(0.5f)},
+      {Wave::Square, 500.0f, 0.2f, 0.3f, pulseRms(0.2f)},
+      {Wave::Square, 500.0f, 0.7f, 0.3f, pulseRms(0.7f)},
+      {Wave::Square, 1800.0f, 0.4f, 0.015f, std::nullopt},
+      {Wave::Noise, 40.0f, 0.5f, 0.25f, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EffectRecipe r = Tone(c.wave, c.freq, c.seconds);
+    r.layers[0].duty = c.duty;
+    const auto s = RenderEffect(r);
+    double sum = 0;
+    for (float v : s) sum += v;
+    const float peak = Peak(s);
+    EXPECT_NEAR(peak, 0.9f, 1e-3f) << int(c.wave) << " " << c.duty;
+    EXPECT_LT(std::abs(sum / double(s.size())), 1e-3 * peak) << int(c.wave) << " " << c.duty << " " << c.seconds;
+    if (c.rms) {
+      // Within half a decibel: the filter barely tilts the flat tops of the wave.
+      EXPECT_NEAR(20.0f * std::log10(Rms(s, SAMPLE_RATE / 10, SAMPLE_RATE / 4) / *c.rms), 0.0f, 0.5f) << c.duty;
+    }
+    // The 1 ms attack rises from silence: no step at the start.
+    const size_t attack = SAMPLE_RATE / 1000;
+    for (size_t i = 0; i < attack; ++i) ASSERT_LE(std::abs(s[i]), peak * float(i + 1) / float(attack)) << i;
+  }
 }
 
 TEST(SynthTest, RecipesReadFromJson) {

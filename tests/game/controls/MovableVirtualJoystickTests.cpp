@@ -158,3 +158,58 @@ TEST_F(MovableJoystick, MoveEventEveryFrameWhileDraggingOrOnDemand) {
   m.joystick->ManualUpdate();
   EXPECT_EQ(moves.size(), 4u);
 }
+
+TEST_F(MovableJoystick, FingersAlwaysDriveItTheMouseOnlyWithItsLeftButtonWhenTaken) {
+  using P = UI::PointerEventData;
+  struct Case {
+    const char* pointer;
+    int id;
+    bool takeMouse;
+    bool drives;
+  };
+  const Case cases[] = {
+      {"finger", FINGER, true, true},
+      {"finger", FINGER, false, true},
+      {"left button", P::MOUSE_LEFT, true, true},
+      {"left button", P::MOUSE_LEFT, false, false},
+      {"right button", P::MOUSE_RIGHT, true, false},  // it dashes
+      {"middle button", P::MOUSE_MIDDLE, true, false},
+  };
+  auto m = Build(true, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pointer << (c.takeMouse ? ", mouse taken" : ", mouse not taken"));
+    m.joystick->SetTakeMouse(c.takeMouse);
+    pressed = released = 0;
+    events->PointerDown(c.id, TOUCH);
+    events->PointerMove(c.id, TOUCH + glm::vec2(25, 0));
+    EXPECT_EQ(m.joystick->IsDragging(), c.drives);
+    EXPECT_EQ(m.joystick->NormalizedDirection(), c.drives ? glm::vec2(0.5f, 0) : glm::vec2(0));
+    events->PointerUp(c.id, TOUCH + glm::vec2(25, 0));
+    EXPECT_EQ(pressed, c.drives ? 1 : 0);
+    EXPECT_EQ(released, c.drives ? 1 : 0);
+  }
+}
+
+TEST_F(MovableJoystick, LettingGoOfTheMouseEndsItsPressOnly) {
+  using P = UI::PointerEventData;
+  auto m = Build(true, false);
+  events->PointerDown(P::MOUSE_LEFT, TOUCH);
+  events->PointerMove(P::MOUSE_LEFT, TOUCH + glm::vec2(0, 25));
+  m.joystick->SetTakeMouse(false);
+  EXPECT_EQ(released, 1) << "as if the button came up";
+  EXPECT_FALSE(m.joystick->IsDragging());
+  EXPECT_EQ(m.joystick->NormalizedDirection(), glm::vec2(0));
+  // Taken again while the same press goes on: that press still drives nothing.
+  m.joystick->SetTakeMouse(true);
+  events->PointerMove(P::MOUSE_LEFT, TOUCH + glm::vec2(0, 40));
+  EXPECT_EQ(m.joystick->NormalizedDirection(), glm::vec2(0));
+  events->PointerUp(P::MOUSE_LEFT, TOUCH + glm::vec2(0, 40));
+  EXPECT_EQ(released, 1);
+
+  // A finger's press is none of the mouse's business.
+  events->PointerDown(FINGER, TOUCH);
+  events->PointerMove(FINGER, TOUCH + glm::vec2(0, 25));
+  m.joystick->SetTakeMouse(false);
+  EXPECT_TRUE(m.joystick->IsDragging());
+  EXPECT_EQ(m.joystick->NormalizedDirection(), glm::vec2(0, 0.5f));
+}

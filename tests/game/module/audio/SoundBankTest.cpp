@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "AudioTestScene.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,22 @@ float Peak(const Engine::AudioClip& c) {
   float p = 0;
   for (float s : c.Samples()) p = std::max(p, std::abs(s));
   return p;
+}
+
+double Mean(std::span<const float> samples) {
+  double sum = 0;
+  for (float s : samples) sum += s;
+  return samples.empty() ? 0.0 : sum / double(samples.size());
+}
+
+// How long a clip is heard: up to its last sample within 30 dB of its peak.
+float SoundingLength(const Engine::AudioClip& c) {
+  const auto s = c.Samples();
+  const float floor = Peak(c) * std::pow(10.0f, -30.0f / 20.0f);
+  size_t last = 0;
+  for (size_t i = 0; i < s.size(); ++i)
+    if (std::abs(s[i]) >= floor) last = i;
+  return float(last + 1) / float(c.SampleRate());
 }
 
 std::filesystem::path TempDir(const char* name) {
@@ -92,8 +109,15 @@ TEST_F(ShippedSoundBank, MusicTracksLoopForHalfAMinuteWithoutASeam) {
   }
 }
 
+TEST_F(ShippedSoundBank, NoClipIsOffsetFromZero) {
+  // An offset 60 dB under the clip's peak; the first synthesis had 3 to 10 % of it.
+  for (const auto& [name, data] : s_Table->Events().AsDictionary())
+    for (const auto& clip : data.Clips)
+      EXPECT_LT(std::abs(Mean(clip->Samples())), 1e-3 * Peak(*clip)) << clip->Name();
+}
+
 TEST_F(ShippedSoundBank, RapidFireSoundsAreShortAndDistinct) {
-  const auto length = [&](const char* name) { return s_Table->Find(name)->Clips[0]->Length(); };
+  const auto length = [&](const char* name) { return SoundingLength(*s_Table->Find(name)->Clips[0]); };
   EXPECT_LT(length("Shoot"), 0.1f);
   EXPECT_LT(length("Hit"), 0.1f);
   EXPECT_GT(length("Explosion"), 0.3f);
@@ -196,6 +220,33 @@ TEST(SoundBankTest, TheCacheGivesBackTheSameClipsUntilTheRecipeChanges) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(SoundBankTest, ClipsCachedBeforeTheOffsetWasRemovedAreMadeAgain) {
+  Quiet quiet;
+  const auto dir = TempDir("stale-cache");
+  // A pulse of duty 0.25 sits at -0.5 on average until the offset is taken out.
+  Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [
+      { "wave": "square", "duty": 0.25, "env": { "decay": 0.2 } } ] } } } })");
+  SoundBank::SetCacheDirectory(dir / "cache");
+  AudioEventsData first;
+  SoundBank::Load(dir / "sounds.json", first);
+  // Marked as written by the synthesis that kept the offset: the version after "VCLP".
+  const auto file = dir / "cache" / "Hit.clips";
+  std::fstream patch(file, std::ios::in | std::ios::out | std::ios::binary);
+  const uint32_t offsetKeepingVersion = 1;
+  patch.seekp(4);
+  patch.write(reinterpret_cast<const char*>(&offsetKeepingVersion), sizeof offsetKeepingVersion);
+  patch.close();
+
+  Engine::Log::Capture log;
+  AudioEventsData again;
+  SoundBank::Load(dir / "sounds.json", again);
+  SoundBank::SetCacheDirectory({});
+  EXPECT_TRUE(log.Contains("(0 read from the cache)"));
+  const Engine::AudioClip& clip = *again.Find("Hit")->Clips[0];
+  EXPECT_LT(std::abs(Mean(clip.Samples())), 1e-3 * Peak(clip));
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SoundBankTest, AnEventRendersToAWaveFile) {
   Quiet quiet;
   const auto dir = TempDir("wav");
@@ -236,4 +287,25 @@ TEST_F(HeavyFire, TheFastestFireWithHitsAndExplosionsNeverClips) {
   }
   EXPECT_GT(Peak(), 0.1f);
   EXPECT_LT(Peak(), 1.0f);
+}
+
+TEST_F(HeavyFire, SoundsRepeatedFastMixToNoOffset) {
+  // The fastest gun fires 14 times a second; the counting tick repeats as fast. Each plays
+  // for two seconds at 15 a second, and the mix is heard to its end.
+  for (const AudioEvents event : {AudioEvents::Shoot, AudioEvents::CountingText}) {
+    const std::string_view name = Vorlaine::Shooter2D::ToString(event);
+    table.Events().Clear();
+    const std::string_view names[] = {name};
+    ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), table, names)) << name;
+    if (!AudioManager::Instance) CreateManager(16);
+    Fresh();
+    for (int frame = 0; frame < 150; ++frame) {
+      if (frame < 120 && frame % 4 == 0) AudioManager::Play(event);
+      StepFrames(1);
+    }
+    const auto& mix = device->Captured();
+    EXPECT_GT(Peak(), 0.05f) << name;
+    // The first synthesis left the shots' stream 10 % of its peak off zero.
+    EXPECT_LT(std::abs(Mean(mix)), 1e-3 * Peak()) << name;
+  }
 }

@@ -174,14 +174,13 @@ TEST_F(Bullets, TakenBeforeThePaletteExistsTheyStayOutOfPlay) {
   EXPECT_EQ(Busy(PoolType::FX_PLAYER_BULLET), 0);
 }
 
-TEST_F(Bullets, WithNoShipTheyKeepTheirOwnRange) {
+TEST_F(Bullets, WithNoShipTheyStillKeepToTheArena) {
   scene.Destroy(ship->GetGameObject());
   StepFrames(1);
   BulletBehaviour& b = Fire(PoolType::BULLET_DEFAULT);
-  const glm::vec2 x = b.m_MinMaxX, y = b.m_MinMaxY;
   StepFrames(1);
-  EXPECT_EQ(b.m_MinMaxX, x);
-  EXPECT_EQ(b.m_MinMaxY, y);
+  EXPECT_EQ(b.m_MinMaxX, SHIP_X + glm::vec2(-2, 2));
+  EXPECT_EQ(b.m_MinMaxY, SHIP_Y + glm::vec2(-2, 2));
 }
 
 }  // namespace

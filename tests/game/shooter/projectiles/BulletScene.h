@@ -1,6 +1,6 @@
 #pragma once
 // A scene with what player bullets read (the game manager, the palette, the gameplay
-// modifiers, the ship with its movement ranges) and the projectile pools filled from the
+// modifiers with the arena, the ship) and the projectile pools filled from the
 // game's own templates; plus targets that act as enemies, shields and bosses do: they
 // recognise a bullet by its tag, read its damage and consume it.
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ class Boss : public Engine::Component, public Vorlaine::Shooter::IBossDamageable
 class BulletScene : public SceneFixture {
  protected:
   static constexpr int POOL_SIZE = 12;
-  // The ship's ranges; bullets fly 2 units further.
+  // The ship's ranges, half a unit inside the arena set below; bullets fly 2 units further.
   static constexpr glm::vec2 SHIP_X{-10, 10};
   static constexpr glm::vec2 SHIP_Y{-5, 5};
 
@@ -89,15 +89,15 @@ class BulletScene : public SceneFixture {
     Engine::GameObject& managers = scene.CreateObject("Managers");
     game = &managers.AddComponent<Vorlaine::Core::GameManager>();
     library = &managers.AddComponent<Vorlaine::Shooter::Skills::Library>();
+    library->ClampX = {-10.5f, 10.5f};
+    library->ClampY = {-5.5f, 5.5f};
     paletteObject = &scene.CreateObject("DAManager");
     palette = &paletteObject->AddComponent<Vorlaine::Shooter::DAManager>();
     palette->FirstColor = FIRST;
     palette->ThirdColor = THIRD;
 
     Engine::GameObject& player = scene.CreateObject("Player");
-    auto& controller = player.AddComponent<Vorlaine::Shooter::PlayerController>();
-    controller.m_MinMaxX = SHIP_X;
-    controller.m_MinMaxY = SHIP_Y;
+    player.AddComponent<Vorlaine::Shooter::PlayerController>();
     ship = &player.AddComponent<Vorlaine::Shooter::PlayerBehaviour>();
 
     pools = &scene.CreateObject("Pools").AddComponent<PoolManager>();
