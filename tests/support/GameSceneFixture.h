@@ -20,12 +20,13 @@
 
 class GameSceneFixture : public SceneFixture {
  protected:
-  GameSceneFixture()
+  // `warmUpFrames`: frames stepped once the scene is built, before the test begins.
+  explicit GameSceneFixture(int warmUpFrames = 2)
       : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
         m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
         content(Vorlaine::Content::LoadGameContent()) {
     Vorlaine::Content::GameScene::Build(scene, content, Engine::AppOptions{});
-    StepFrames(2);
+    StepFrames(warmUpFrames);
   }
 
   // What the ship selection screen does, then a new run.
