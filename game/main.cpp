@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   loop.screenshot = options.screenshot;
   loop.screenshotFrame = options.screenshotFrame;
   loop.profile = options.profile;
-  const int code = RunLoop(scene, device.get(), loop);
-  Log::Info("App", "Vorlaine stopped");
-  return code;
+  loop.eventBeforeFirstFrame = options.appEvent;
+  const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
+  Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
+  return outcome.exitCode;
 }

@@ -15,6 +15,13 @@ namespace {
 
 void PrintProfile(const std::array<double, static_cast<int>(FrameStage::Count)>& totals, long frames);
 
+// Queued like the platform's own, so the first PumpEvents hands it out.
+void Deliver(ScriptedEvent event) {
+  SDL_Event e{};
+  e.type = event == ScriptedEvent::Background ? SDL_APP_WILLENTERBACKGROUND : SDL_QUIT;
+  if (SDL_PushEvent(&e) < 0) Log::Error("App", "cannot deliver the scripted event: {}", SDL_GetError());
+}
+
 }  // namespace
 
 void PumpEvents(GraphicsDevice* device) {
@@ -49,13 +56,14 @@ void PrintProfile(const std::array<double, static_cast<int>(FrameStage::Count)>&
 
 }  // namespace
 
-int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) {
+LoopOutcome RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) {
   std::array<double, static_cast<int>(FrameStage::Count)> totals{};
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   long frame = 0;
   int exitCode = 0;
   Application::ResetQuit();
+  if (settings.eventBeforeFirstFrame) Deliver(*settings.eventBeforeFirstFrame);
   while (!Application::QuitRequested() && (settings.frames < 0 || frame < settings.frames)) {
     PumpEvents(device);
     if (Application::QuitRequested()) break;
@@ -92,7 +100,7 @@ int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) 
   }
   Application::OnQuitting().Raise();
   if (settings.profile) PrintProfile(totals, frame);
-  return exitCode;
+  return {exitCode, frame};
 }
 
 }  // namespace Engine
