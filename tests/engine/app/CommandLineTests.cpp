@@ -44,6 +44,7 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--bullet", "MINE"}, "--bullet goes with --quickstart"},
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--app-event", "sleep"}, "--app-event needs 'background' or 'quit'"},
+      {{"--gallery", ""}, "--gallery needs a folder"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
