@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) SetUserDataDirectory(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(UserDataDirectory(), ec);
-  Log::SetFile((UserDataDirectory() / "vorlaine.log").string());
+  Log::StartSessionFile(UserDataDirectory() / "vorlaine.log");
   try {
     KeyValueStore::SetInstance(std::make_shared<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultFile()));
   } catch (const StorageError& e) {
