@@ -1,6 +1,8 @@
 #pragma once
 // The frame loop, written once: poll the platform, run one scene frame, present. A window
-// run measures real frame time; a headless run steps a fixed 1/60 s so it repeats exactly.
+// run measures real frame time and is paced to its display's refresh rate (a minimised
+// window runs its frames without drawing them); a headless run steps a fixed 1/60 s as
+// fast as it can, so it repeats exactly.
 #include <functional>
 #include <memory>
 #include <optional>
