@@ -34,7 +34,8 @@ size_t PilotSenses::Query(glm::vec2 ship, float radius, std::span<Engine::Collid
 
 const Sighting* PilotSenses::See(const Engine::Collider2D& collider, glm::vec2 ship, float dt, std::minstd_rand& chance) {
   const glm::vec2 position(collider.GetTransform().Position());
-  Seen& seen = m_Seen[collider.HandleSlot() % SEEN_SLOTS];
+  if (collider.HandleSlot() >= m_Seen.size()) m_Seen.resize(collider.HandleSlot() * 2);
+  Seen& seen = m_Seen[collider.HandleSlot()];
   const bool sameOne = seen.slot == collider.HandleSlot() && seen.generation == collider.HandleGeneration();
   const glm::vec2 motion = dt > 0 ? (position - seen.position) / dt : glm::vec2(0);
   if (sameOne && seen.look == m_Look - 1 && glm::length(motion) <= MAX_TRACKED_SPEED) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <random>
 #include <span>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -67,8 +68,7 @@ class PilotSenses {
   // Null while the collider has not been in sight for REACTION seconds.
   const Sighting* See(const Engine::Collider2D& collider, glm::vec2 ship, float dt, std::minstd_rand& chance);
 
-  // What the pilot has taken in of each collider, by its handle slot; a clash of two slots
-  // only makes the pilot notice one of them afresh.
+  // What the pilot has taken in of each collider, by its handle slot.
   struct Seen {
     uint32_t slot = 0;
     uint32_t generation = 0;
@@ -79,8 +79,9 @@ class PilotSenses {
     glm::vec2 velocity{0};
   };
   Sighting m_Seeing;
-  static constexpr size_t SEEN_SLOTS = 1024;
-  std::array<Seen, SEEN_SLOTS> m_Seen{};
+  // Room for the handles of a busy scene from the start; it grows, once, for a busier one.
+  static constexpr size_t FIRST_SLOTS = 1 << 15;
+  std::vector<Seen> m_Seen = std::vector<Seen>(FIRST_SLOTS);
   long m_Look = 0;
 
   std::array<Engine::Collider2D*, CAPACITY> m_Found{};

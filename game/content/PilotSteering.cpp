@@ -25,6 +25,11 @@ glm::vec2 PilotSteering::Heading(int i) {
   return {std::cos(a), std::sin(a)};
 }
 
+float PilotSteering::Weight(float t) {
+  constexpr float FULL = 0.12f, LAST = SAMPLES * SAMPLE_STEP, LEAST = 0.4f;
+  return t <= FULL ? 1 : 1 - (1 - LEAST) * (t - FULL) / (LAST - FULL);
+}
+
 float PilotSteering::Danger(const PilotShip& ship, std::span<const Sighting> threats, glm::vec2 point, float t, float travelled) {
   float cost = 0;
   for (const Sighting& threat : threats) {
@@ -48,7 +53,8 @@ float PilotSteering::Placement(const PilotSenses& senses, glm::vec2 point, float
     if (w.secondsLeft - t < SPAWN_HEEDED && d < SPAWN_ROOM) cost += SPAWN * Square(1 - d / SPAWN_ROOM);
   }
   if (const Sighting* target = senses.Target()) {
-    const float d = glm::length(point - (target->position + target->velocity * t));
+    // From its outline: a big target is kept off as far as a small one.
+    const float d = target->collider->Distance(point - target->velocity * t);
     if (d < KEEP_MIN) cost += 0.5f * Square(KEEP_MIN - d);
     else if (d > KEEP_MAX) cost += 0.3f * (d - KEEP_MAX);
   }
@@ -65,13 +71,14 @@ PilotSteering::Plan PilotSteering::Choose(const PilotShip& ship, const PilotSens
     float cost = TURN * (1 - glm::dot(heading, lastHeading));
     bool hitSoon = false;
     glm::vec2 point = ship.position;
-    for (size_t h = 0; h < HORIZONS.size(); ++h) {
-      point = Clamp(ship.position + heading * ship.speed * HORIZONS[h]);
-      const float danger = Danger(ship, threats, point, HORIZONS[h], ship.speed * HORIZONS[h]);
-      if (h <= 1 && danger >= HIT) hitSoon = true;
-      cost += HORIZON_WEIGHTS[h] * danger;
+    for (int k = 1; k <= SAMPLES; ++k) {
+      const float t = SAMPLE_STEP * k;
+      point = Clamp(ship.position + heading * ship.speed * t);
+      const float danger = Danger(ship, threats, point, t, ship.speed * t);
+      if (t <= HIT_SOON && danger >= HIT) hitSoon = true;
+      cost += Weight(t) * danger;
     }
-    cost += Placement(senses, point, HORIZONS.back());
+    cost += Placement(senses, point, SAMPLES * SAMPLE_STEP);
     if (cost < best) {
       best = cost;
       plan.heading = heading;

@@ -25,16 +25,19 @@ struct PilotShip {
 class PilotSteering {
  public:
   static constexpr int HEADINGS = 16;
-  // How far ahead each heading is followed (s), and how much each moment counts.
-  static constexpr std::array<float, 3> HORIZONS{0.1f, 0.25f, 0.5f};
-  static constexpr std::array<float, 3> HORIZON_WEIGHTS{1.0f, 0.7f, 0.4f};
+  // Each heading is followed this far ahead (s), looked at every SAMPLE_STEP: close enough
+  // that the ship never slips between two looks through a gap narrower than itself.
+  static constexpr int SAMPLES = 12;
+  static constexpr float SAMPLE_STEP = 0.04f;
+  // A hit this soon on the best heading leaves only a dash.
+  static constexpr float HIT_SOON = 0.25f;
   // Room kept between the ship's outline and a threat's.
   static constexpr float CLEARANCE = 1.2f;
   static constexpr float HIT = 100;
   static constexpr float NEAR = 10;
-  // The distance kept from the target.
-  static constexpr float KEEP_MIN = 4.5f;
-  static constexpr float KEEP_MAX = 8;
+  // The distance kept from the target's outline.
+  static constexpr float KEEP_MIN = 4;
+  static constexpr float KEEP_MAX = 7.5f;
   // The band along the arena's edges the ship keeps out of.
   static constexpr float EDGE_ROOM = 2.5f;
   static constexpr float EDGE = 6;
@@ -48,7 +51,7 @@ class PilotSteering {
 
   struct Plan {
     glm::vec2 heading{0};  // unit, or zero to stand still
-    bool cornered = false;  // even the best heading is hit within HORIZONS[1]
+    bool cornered = false;  // even the best heading is hit within HIT_SOON
     std::optional<glm::vec2> dash;  // the safest dash, when cornered
   };
 
@@ -62,6 +65,8 @@ class PilotSteering {
   // content appears and the target's distance.
   static float Placement(const PilotSenses& senses, glm::vec2 point, float t);
   static glm::vec2 Heading(int i);
+  // How much a moment `t` seconds ahead counts: the near future most.
+  static float Weight(float t);
 };
 
 }  // namespace Vorlaine::Content

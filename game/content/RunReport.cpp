@@ -78,6 +78,8 @@ nlohmann::ordered_json RunReport::ToJson() const {
   } else {
     report["ship"] = nullptr;
   }
+  report["shipPosition"] = nullptr;
+  if (ship) report["shipPosition"] = {ship->GetTransform().Position().x, ship->GetTransform().Position().y};
   report["seed"] = Engine::Random::CurrentSeed();
   const GameManager* game = GameManager::Instance;
   report["state"] = game ? Core::ToString(game->CurrentState) : "?";

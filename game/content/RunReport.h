@@ -2,7 +2,8 @@
 // What a run did, for scripted runs (--report FILE.json) and balancing by simulation. It
 // only listens, so a run is the same with or without it. Written when the program stops:
 //
-//   {"ship": {"index": 0, "name": "Vanilla", "bullet": "BULLET_DEFAULT"}, "seed": 7,
+//   {"ship": {"index": 0, "name": "Vanilla", "bullet": "BULLET_DEFAULT"}, "shipPosition": [1.25, -3.5],
+//    "seed": 7,
 //    "state": "RESULT", "won": false, "startWave": 1, "waveReached": 6,
 //    "waves": [{"wave": 1, "kills": 6, "hits": 0, "seconds": 14.25}, ...,
 //              {"wave": 6, "kills": 2, "hits": 2, "seconds": null}],
@@ -12,8 +13,9 @@
 // it runs); its kills are those it counted, its hits those the ship took while it ran.
 // "kills" counts every kill the waves counted, "hitsTaken" every hit the ship took (a
 // guardian angel's save included). "bossDied" says
-// whether the boss of the last wave died. A new run starts the record afresh; frames and
-// game seconds are the program's.
+// whether the boss of the last wave died. "shipPosition" is where the ship was at the end,
+// to the last bit: two runs that went the same way end at the same point. A new run starts
+// the record afresh; frames and game seconds are the program's.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
