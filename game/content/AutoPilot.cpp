@@ -96,7 +96,8 @@ void AutoPilot::Fly(PlayerBehaviour& ship) {
   }
   const PilotSteering::Plan plan = m_Steering.Choose(me, m_Senses, m_Heading);
   m_Heading = plan.heading;
-  if (plan.dash && CanDash(ship)) {
+  // A flank keeps a dash in hand for an escape.
+  if (plan.dash && CanDash(ship) && (!plan.flank || ship.m_DashBehaviour->DashCount() > 1)) {
     m_Heading = *plan.dash;
     m_DashNext = true;
   }

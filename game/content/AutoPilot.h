@@ -3,8 +3,8 @@
 // the demo a window shows with --autopilot. It plays through the same on-screen joysticks
 // and dash button a player uses, seeing no faster than a player does (PilotSenses): it aims
 // at the nearest enemy (a boss is one), flies where no threat will be (PilotSteering),
-// dashes when every way ahead is hit, and lets the gauge cool when an overheat would waste
-// the ship's super-skill. Any control a player touches takes the ship back for good.
+// dashes when every way ahead is hit or through a shielded enemy to its back, and lets the
+// gauge cool when an overheat would waste the ship's super-skill. Any control a player touches takes the ship back for good.
 #include <random>
 
 #include <glm/vec2.hpp>

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/Layers.h"
 #include "game/shooter/enemies/EnemyManager.h"
@@ -64,9 +65,20 @@ void PilotSenses::WatchApparitions() {
     }
 }
 
+bool PilotSenses::Shielded(glm::vec2 ship) const {
+  const glm::vec2 toTarget = m_Target.position - ship;
+  const Engine::RaycastHit2D hit = Physics2D::Raycast(ship, toTarget, glm::length(toTarget), Physics2D::LayerBit(Layers::BOUNCE_TARGETS));
+  return hit && hit.collider->CompareTag(SHIELD_TAG);
+}
+
 void PilotSenses::Look(glm::vec2 ship, float dt, std::minstd_rand& chance) {
   ++m_Look;
   WatchApparitions();
+  LookAround(ship, dt, chance);
+  m_TargetShielded = m_HasTarget && Shielded(ship);
+}
+
+void PilotSenses::LookAround(glm::vec2 ship, float dt, std::minstd_rand& chance) {
   m_ThreatCount = 0;
   m_HasTarget = false;
   const size_t found = Query(ship, NEAR_RADIUS, m_Found);

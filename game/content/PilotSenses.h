@@ -5,7 +5,8 @@
 // hazards, bosses). A target is anything tagged "Enemy". Where a thing is heading is read
 // from where it was the frame before.
 //
-// It also sees where wave content is about to appear: a wave part that shows its apparition
+// It sees too whether a shield (a collider tagged "Shield") stands between the ship and the
+// target, and where wave content is about to appear: a wave part that shows its apparition
 // effect spawns there when its delay runs out, as the effect tells a player.
 //
 // The pilot is no faster than a player: a thing that has just appeared goes unnoticed for
@@ -60,10 +61,15 @@ class PilotSenses {
   // The nearest target, anywhere in the arena; null when there is none.
   const Sighting* Target() const { return m_HasTarget ? &m_Target : nullptr; }
   std::span<const Warning> Warnings() const { return {m_Warnings.data(), m_WarningCount}; }
+  // A shield stands in the line of fire to the target: shots at it are stopped.
+  bool TargetShielded() const { return m_TargetShielded; }
 
  private:
   // Fills `out` from the colliders within `radius`; returns how many.
   size_t Query(glm::vec2 ship, float radius, std::span<Engine::Collider2D*> out) const;
+  // The threats and the target around the ship.
+  void LookAround(glm::vec2 ship, float dt, std::minstd_rand& chance);
+  bool Shielded(glm::vec2 ship) const;
   void WatchApparitions();
   // Null while the collider has not been in sight for REACTION seconds.
   const Sighting* See(const Engine::Collider2D& collider, glm::vec2 ship, float dt, std::minstd_rand& chance);
@@ -89,6 +95,7 @@ class PilotSenses {
   size_t m_ThreatCount = 0;
   Sighting m_Target;
   bool m_HasTarget = false;
+  bool m_TargetShielded = false;
   std::array<Warning, WARNINGS> m_Warnings{};
   size_t m_WarningCount = 0;
 };

@@ -55,20 +55,30 @@ float PilotSteering::Placement(const PilotSenses& senses, glm::vec2 point, float
   if (const Sighting* target = senses.Target()) {
     // From its outline: a big target is kept off as far as a small one.
     const float d = target->collider->Distance(point - target->velocity * t);
-    if (d < KEEP_MIN) cost += 0.5f * Square(KEEP_MIN - d);
-    else if (d > KEEP_MAX) cost += 0.3f * (d - KEEP_MAX);
+    const float near = senses.TargetShielded() ? FLANK_MIN : KEEP_MIN;
+    const float far = senses.TargetShielded() ? FLANK_MAX : KEEP_MAX;
+    if (d < near) cost += 0.5f * Square(near - d);
+    else if (d > far) cost += 0.3f * (d - far);
   }
   return cost;
 }
 
 PilotSteering::Plan PilotSteering::Choose(const PilotShip& ship, const PilotSenses& senses, glm::vec2 lastHeading) const {
   const std::span<const Sighting> threats = senses.Threats();
+  // Round a shielded target, the way the ship already turns.
+  glm::vec2 orbit(0);
+  if (senses.TargetShielded()) {
+    const glm::vec2 to = senses.Target()->position - ship.position;
+    const glm::vec2 across = glm::length(to) > 1e-4f ? glm::vec2(-to.y, to.x) / glm::length(to) : glm::vec2(0);
+    orbit = glm::dot(across, lastHeading) >= 0 ? across : -across;
+  }
   Plan plan;
   float best = std::numeric_limits<float>::infinity();
   // -1 stands still.
   for (int i = -1; i < HEADINGS; ++i) {
     const glm::vec2 heading = i < 0 ? glm::vec2(0) : Heading(i);
     float cost = TURN * (1 - glm::dot(heading, lastHeading));
+    if (orbit != glm::vec2(0)) cost += ORBIT * (1 - glm::dot(heading, orbit));
     bool hitSoon = false;
     glm::vec2 point = ship.position;
     for (int k = 1; k <= SAMPLES; ++k) {
@@ -85,19 +95,44 @@ PilotSteering::Plan PilotSteering::Choose(const PilotShip& ship, const PilotSens
       plan.cornered = hitSoon;
     }
   }
-  if (!plan.cornered) return plan;
-
-  best = std::numeric_limits<float>::infinity();
-  for (int i = 0; i < HEADINGS; ++i) {
-    const glm::vec2 landing = Clamp(ship.position + Heading(i) * ship.dashLength);
-    float cost = Placement(senses, landing, AFTER_DASH.back());
-    for (const float t : AFTER_DASH) cost += Danger(ship, threats, landing, t, ship.dashLength + ship.speed * t);
-    if (cost < best) {
-      best = cost;
-      plan.dash = Heading(i);
-    }
+  if (plan.cornered) {
+    plan.dash = SafestDash(ship, senses);
+  } else if (senses.TargetShielded()) {
+    plan.dash = Flank(ship, senses);
+    plan.flank = plan.dash.has_value();
   }
   return plan;
+}
+
+// What landing at `landing` costs once the dash's untouchable moment is over.
+float PilotSteering::Landing(const PilotShip& ship, const PilotSenses& senses, glm::vec2 landing) {
+  float cost = Placement(senses, landing, AFTER_DASH.back());
+  for (const float t : AFTER_DASH) cost += Danger(ship, senses.Threats(), landing, t, ship.dashLength + ship.speed * t);
+  return cost;
+}
+
+std::optional<glm::vec2> PilotSteering::SafestDash(const PilotShip& ship, const PilotSenses& senses) {
+  std::optional<glm::vec2> safest;
+  float best = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < HEADINGS; ++i) {
+    const float cost = Landing(ship, senses, Clamp(ship.position + Heading(i) * ship.dashLength));
+    if (cost < best) {
+      best = cost;
+      safest = Heading(i);
+    }
+  }
+  return safest;
+}
+
+std::optional<glm::vec2> PilotSteering::Flank(const PilotShip& ship, const PilotSenses& senses) {
+  const glm::vec2 to = senses.Target()->position - ship.position;
+  const float d = glm::length(to);
+  if (d < 1e-4f || d + BEHIND > ship.dashLength) return std::nullopt;
+  const glm::vec2 landing = Clamp(ship.position + to / d * ship.dashLength);
+  if (glm::length(landing - ship.position) < d + BEHIND) return std::nullopt;  // the edge stops it short
+  const float danger = Danger(ship, senses.Threats(), landing, AFTER_DASH.front(), ship.dashLength + ship.speed * AFTER_DASH.front());
+  if (danger >= NEAR) return std::nullopt;
+  return to / d;
 }
 
 }  // namespace Vorlaine::Content

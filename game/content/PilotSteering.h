@@ -2,9 +2,10 @@
 // Where the built-in pilot flies: it tries sixteen headings and standing still, follows
 // each a little into the future against where every threat is heading, and takes the one
 // that stays clear of them, keeps its distance from the target (close enough to hit it,
-// not so close that it is caught), keeps off the places where wave content is about to
-// appear and out of the arena's edges and corners. When
-// every way still ends in a hit it looks for the dash that lands safest.
+// not so close that it is caught; a shielded one is circled close), keeps off the places
+// where wave content is about to appear and out of the arena's edges and corners. When
+// every way still ends in a hit it looks for the dash that lands safest; near a shielded
+// target it dashes through to its back, where the shots land while the shield turns.
 #include <array>
 #include <optional>
 #include <span>
@@ -35,9 +36,14 @@ class PilotSteering {
   static constexpr float CLEARANCE = 1.2f;
   static constexpr float HIT = 100;
   static constexpr float NEAR = 10;
-  // The distance kept from the target's outline.
+  // The distance kept from the target's outline, and from a shielded one's.
   static constexpr float KEEP_MIN = 4;
   static constexpr float KEEP_MAX = 7.5f;
+  static constexpr float FLANK_MIN = 2;
+  static constexpr float FLANK_MAX = 3.5f;
+  static constexpr float ORBIT = 2;
+  // How far past a shielded target's centre a flanking dash must land.
+  static constexpr float BEHIND = 1.5f;
   // The band along the arena's edges the ship keeps out of.
   static constexpr float EDGE_ROOM = 2.5f;
   static constexpr float EDGE = 6;
@@ -52,7 +58,8 @@ class PilotSteering {
   struct Plan {
     glm::vec2 heading{0};  // unit, or zero to stand still
     bool cornered = false;  // even the best heading is hit within HIT_SOON
-    std::optional<glm::vec2> dash;  // the safest dash, when cornered
+    std::optional<glm::vec2> dash;  // the safest dash when cornered, or through a shielded target
+    bool flank = false;             // the dash goes behind a shield, and may wait
   };
 
   Plan Choose(const PilotShip& ship, const PilotSenses& senses, glm::vec2 lastHeading) const;
@@ -65,6 +72,10 @@ class PilotSteering {
   // content appears and the target's distance.
   static float Placement(const PilotSenses& senses, glm::vec2 point, float t);
   static glm::vec2 Heading(int i);
+  static float Landing(const PilotShip& ship, const PilotSenses& senses, glm::vec2 landing);
+  static std::optional<glm::vec2> SafestDash(const PilotShip& ship, const PilotSenses& senses);
+  // Through the shielded target to land well behind it, if it lands clear.
+  static std::optional<glm::vec2> Flank(const PilotShip& ship, const PilotSenses& senses);
   // How much a moment `t` seconds ahead counts: the near future most.
   static float Weight(float t);
 };

@@ -15,6 +15,7 @@
 #include "game/content/AutoPilot.h"
 #include "game/content/PilotSenses.h"
 #include "game/content/PilotSteering.h"
+#include "game/module/pooling/PoolManager.h"
 #include "support/GameSceneFixture.h"
 #include "support/InputDriver.h"
 
@@ -142,6 +143,16 @@ TEST_F(AutoPilotTest, DashesOutOfARingThatLeavesNoWayOut) {
   EXPECT_GE(dashes, 1);
   EXPECT_GT(glm::length(Ship() - centre), 2.5f) << "out of the ring";
   EXPECT_EQ(hits, 0);
+}
+
+TEST_F(AutoPilotTest, BeatsAProtectorByGoingBehindItsShield) {
+  // A real protector: its shield turns to face the ship and stops every bullet.
+  Engine::GameObject& protector =
+      *Vorlaine::Module::Pooling::PoolManager::Instance->PoolTake(Vorlaine::Module::Pooling::PoolType::ENEMY_SHIELD);
+  protector.GetTransform().SetPosition({7, 2, 0});
+  Step(12.0f);
+  EXPECT_FALSE(protector.ActiveSelf()) << "killed and back in its pool";
+  EXPECT_GE(dashes, 1);
 }
 
 TEST_F(AutoPilotTest, WhatAppearsIsNoticedOnlyAfterAReactionTime) {
