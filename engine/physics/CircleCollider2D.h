@@ -10,10 +10,10 @@ class CircleCollider2D final : public Collider2D {
 
   float Radius() const { return m_Radius; }
   void SetRadius(float radius);
+  bool TurnsWithObject() const override { return Offset() != glm::vec2(0, 0); }
 
  protected:
   bool ApplyShape(b2Body& body, b2Fixture*& fixture, const glm::vec2& scale) override;
-  bool TurnsWithObject() const override { return Offset() != glm::vec2(0, 0); }
 
  private:
   float m_Radius;

@@ -41,6 +41,8 @@ class Collider2D : public Component {
   // How far the world point is from the collider's outline where it was last synchronised:
   // 0 inside, infinity while the collider takes part in nothing.
   float Distance(const glm::vec2& point) const;
+  // Whether turning the object turns the shape (a centred circle looks the same at any angle).
+  virtual bool TurnsWithObject() const { return true; }
 
   void OnEnable() final;
   void OnDisable() final;
@@ -51,8 +53,6 @@ class Collider2D : public Component {
   // Returns false when the scaled shape is too small to be meaningful; the collider then
   // touches nothing until it grows again.
   virtual bool ApplyShape(b2Body& body, b2Fixture*& fixture, const glm::vec2& scale) = 0;
-  // Whether turning the object turns the shape (a centred circle looks the same at any angle).
-  virtual bool TurnsWithObject() const { return true; }
   // Subclasses call this when their size or points change.
   void ShapeChanged();
 

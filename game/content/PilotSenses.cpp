@@ -1,8 +1,10 @@
 #include "game/content/PilotSenses.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -23,11 +25,26 @@ using Engine::Physics2D;
 constexpr uint32_t LOOKED_AT =
     ~(Physics2D::LayerBit(Layers::PLAYER) | Physics2D::LayerBit(Layers::PLAYER_BULLETS) | Physics2D::LayerBit(Layers::AIM_LOCK));
 
+float Angle(const Engine::Transform& t) {
+  const glm::vec3 right = t.Right();
+  return std::atan2(right.y, right.x);
+}
+
+// The turn from `from` to `to`, the short way round.
+float Turn(float from, float to) { return std::remainder(to - from, 2 * glm::pi<float>()); }
+
 bool Hurts(const Engine::Collider2D& c) {
   return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG);
 }
 
 }  // namespace
+
+glm::vec2 Sighting::Then(glm::vec2 point, float t) const {
+  const glm::vec2 moved = point - velocity * t - position;
+  if (spin == 0) return position + moved;
+  const float c = std::cos(-spin * t), s = std::sin(-spin * t);
+  return position + glm::vec2(c * moved.x - s * moved.y, s * moved.x + c * moved.y);
+}
 
 size_t PilotSenses::Query(glm::vec2 ship, float radius, std::span<Engine::Collider2D*> out) const {
   return static_cast<size_t>(Physics2D::OverlapCircleAll(ship, radius, out, LOOKED_AT));
@@ -35,21 +52,26 @@ size_t PilotSenses::Query(glm::vec2 ship, float radius, std::span<Engine::Collid
 
 const Sighting* PilotSenses::See(const Engine::Collider2D& collider, glm::vec2 ship, float dt, std::minstd_rand& chance) {
   const glm::vec2 position(collider.GetTransform().Position());
+  const float angle = Angle(collider.GetTransform());
   if (collider.HandleSlot() >= m_Seen.size()) m_Seen.resize(collider.HandleSlot() * 2);
   Seen& seen = m_Seen[collider.HandleSlot()];
   const bool sameOne = seen.slot == collider.HandleSlot() && seen.generation == collider.HandleGeneration();
   const glm::vec2 motion = dt > 0 ? (position - seen.position) / dt : glm::vec2(0);
   if (sameOne && seen.look == m_Look - 1 && glm::length(motion) <= MAX_TRACKED_SPEED) {
+    const float taken = std::min(1.0f, dt / REACTION);
     seen.watched += dt;
-    seen.velocity += (motion - seen.velocity) * std::min(1.0f, dt / REACTION);
+    seen.velocity += (motion - seen.velocity) * taken;
+    seen.spin += (Turn(seen.angle, angle) / dt - seen.spin) * taken;
   } else {
     std::uniform_real_distribution<float> reaction(FASTEST_REACTION, SLOWEST_REACTION);
-    seen = {collider.HandleSlot(), collider.HandleGeneration(), m_Look, 0, reaction(chance), position, glm::vec2(0)};
+    seen = {collider.HandleSlot(), collider.HandleGeneration(), m_Look, 0, reaction(chance), position, glm::vec2(0), angle, 0};
   }
   seen.look = m_Look;
   seen.position = position;
+  seen.angle = angle;
   if (seen.watched < seen.reaction) return nullptr;
-  m_Seeing = {&collider, position, seen.velocity, collider.Distance(ship)};
+  // A turn only matters to a shape that turns with its object.
+  m_Seeing = {&collider, position, seen.velocity, collider.TurnsWithObject() ? seen.spin : 0, collider.Distance(ship)};
   return &m_Seeing;
 }
 
@@ -101,7 +123,7 @@ void PilotSenses::LookAround(glm::vec2 ship, float dt, std::minstd_rand& chance)
     if (!c.CompareTag(ENEMY_TAG)) continue;
     const float d = c.Distance(ship);
     if (m_HasTarget && d >= m_Target.distance) continue;
-    m_Target = {&c, glm::vec2(c.GetTransform().Position()), glm::vec2(0), d};
+    m_Target = {&c, glm::vec2(c.GetTransform().Position()), glm::vec2(0), 0, d};
     m_HasTarget = true;
   }
 }

@@ -3,7 +3,8 @@
 // player's eyes stand for. A threat is anything the ship takes damage from on contact: a
 // collider tagged "Enemy", "EnemyBullet" or "Shield", whatever made it (enemies, bullets,
 // hazards, bosses). A target is anything tagged "Enemy". Where a thing is heading is read
-// from where it was the frame before.
+// from where it was the frame before, and how it turns (a swinging shield, a turning
+// laser) from how it was turned.
 //
 // It sees too whether a shield (a collider tagged "Shield") stands between the ship and the
 // target, and where wave content is about to appear: a wave part that shows its apparition
@@ -36,7 +37,12 @@ struct Sighting {
   const Engine::Collider2D* collider = nullptr;
   glm::vec2 position{0};  // of its object
   glm::vec2 velocity{0};  // world units per second of game time
+  float spin = 0;         // radians per second, about its object's position
   float distance = 0;     // from the ship's centre to its outline
+
+  // Where `point` stands, `t` seconds from now, to the thing as it is now: its motion (the
+  // move and the turn) undone, so its collider can measure it where it is.
+  glm::vec2 Then(glm::vec2 point, float t) const;
 };
 
 class PilotSenses {
@@ -83,6 +89,8 @@ class PilotSenses {
     float reaction = 0;  // seconds in sight before it is noticed
     glm::vec2 position{0};
     glm::vec2 velocity{0};
+    float angle = 0;
+    float spin = 0;
   };
   Sighting m_Seeing;
   // Room for the handles of a busy scene from the start; it grows, once, for a busier one.

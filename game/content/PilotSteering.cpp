@@ -33,10 +33,11 @@ float PilotSteering::Weight(float t) {
 float PilotSteering::Danger(const PilotShip& ship, std::span<const Sighting> threats, glm::vec2 point, float t, float travelled) {
   float cost = 0;
   for (const Sighting& threat : threats) {
-    // Too far to come within the clearance by then, whichever way either goes.
-    if (threat.distance - ship.radius > CLEARANCE + travelled + glm::length(threat.velocity) * t) continue;
-    // Where the threat will be is where the point is now, moved back by its motion.
-    const float clearance = threat.collider->Distance(point - threat.velocity * t) - ship.radius;
+    // Too far to come within the clearance by then, whichever way either goes (a turn
+    // sweeps its parts near the ship along an arc about as far out as the ship).
+    const float swing = std::abs(threat.spin) * t * (glm::length(ship.position - threat.position) + travelled);
+    if (threat.distance - ship.radius > CLEARANCE + travelled + glm::length(threat.velocity) * t + swing) continue;
+    const float clearance = threat.collider->Distance(threat.Then(point, t)) - ship.radius;
     if (clearance <= 0) cost += HIT;
     else if (clearance < CLEARANCE) cost += NEAR * Square(1 - clearance / CLEARANCE);
   }
@@ -54,7 +55,7 @@ float PilotSteering::Placement(const PilotSenses& senses, glm::vec2 point, float
   }
   if (const Sighting* target = senses.Target()) {
     // From its outline: a big target is kept off as far as a small one.
-    const float d = target->collider->Distance(point - target->velocity * t);
+    const float d = target->collider->Distance(target->Then(point, t));
     const float near = senses.TargetShielded() ? FLANK_MIN : KEEP_MIN;
     const float far = senses.TargetShielded() ? FLANK_MAX : KEEP_MAX;
     if (d < near) cost += 0.5f * Square(near - d);

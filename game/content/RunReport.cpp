@@ -52,7 +52,7 @@ void RunReport::NewWave(int index) {
   // The same number again: the last wave ended and nothing came after it.
   if (!m_Waves.empty() && !m_Waves.back().seconds) m_Waves.back().seconds = Seconds(now - m_Waves.back().startedAt);
   if (!m_Waves.empty() && m_Waves.back().number == index) return;
-  m_Waves.push_back({.number = index, .startedAt = now});
+  m_Waves.push_back({.number = index, .startedAt = now, .seconds = std::nullopt});
   m_EndedWaveKills = std::move(m_RunningWaveKills);
   if (Shooter::WaveInfo* wave = Shooter::WaveInfo::Instance)
     m_RunningWaveKills = wave->OnEnemyKilled.Subscribe([this, i = m_Waves.size() - 1] { CountKill(i); });

@@ -38,6 +38,16 @@ class Drift : public Engine::Component {
   glm::vec2 m_Velocity;
 };
 
+// Turns its object about its own position.
+class Spin : public Engine::Component {
+ public:
+  explicit Spin(float degreesPerSecond) : m_Speed(degreesPerSecond) {}
+  void Update() override { GetTransform().Rotate({0, 0, m_Speed * Engine::Time::DeltaTime()}); }
+
+ private:
+  float m_Speed;
+};
+
 class AutoPilotTest : public GameSceneFixture {
  protected:
   void SetUp() override {
@@ -130,6 +140,17 @@ TEST_F(AutoPilotTest, KeepsClearOfALongBarWhoseCentreIsFarAway) {
     scene.Destroy(bar);
     Step(0.5f);
   }
+}
+
+TEST_F(AutoPilotTest, KeepsClearOfABarSweepingRound) {
+  // Sixteen units long, turning at 200 degrees a second about its middle two and a half
+  // units above the ship: its ends go three times as fast as the ship, which must see the
+  // turn coming and leave the circle the bar sweeps, not run before it.
+  Engine::GameObject& bar = Bar(Ship() + glm::vec2(0, 2.5f), {16, 0.3f}, "EnemyBullet");
+  bar.GetTransform().SetLocalEulerAngles({0, 0, 60});
+  bar.AddComponent<Spin>(200.0f);
+  Step(4.0f);
+  EXPECT_EQ(hits, 0);
 }
 
 TEST_F(AutoPilotTest, DashesOutOfARingThatLeavesNoWayOut) {
