@@ -88,7 +88,7 @@ inline constexpr float MAX_STAGE_SECONDS = 10.0f;  // an envelope stage, a delay
 inline constexpr size_t MAX_EFFECT_LAYERS = 16;
 inline constexpr int MAX_EFFECT_VARIANTS = 16;
 inline constexpr float MAX_EFFECT_SECONDS = 10.0f;           // one layer, its delay included
-inline constexpr float MAX_EFFECT_RENDERED_SECONDS = 60.0f;  // every layer of every variant
+inline constexpr float MAX_EFFECT_RENDERED_SECONDS = 30.0f;  // every layer of every variant
 
 // Throws SynthError naming the source and the field below `path`, e.g.
 // "sounds.json: events.Hit.Synth.layers[1].wave: unknown wave \"sqare\"".

@@ -61,7 +61,8 @@ bool NamedParameters::Number(std::string_view key, float& out, std::string& erro
 }
 
 bool NamedParameters::OnlyKnown(std::initializer_list<std::string_view> known, std::string& error) const {
-  for (const auto& [k, v] : parameters) {
+  for (const auto& parameter : parameters) {
+    const std::string& k = parameter.first;
     if (std::none_of(known.begin(), known.end(), [&](std::string_view n) { return ControlPath::EqualsIgnoreCase(n, k); })) {
       error = name + ": unknown parameter '" + k + "'";
       return false;

@@ -184,7 +184,7 @@ TEST(SynthTest, MalformedRecipesNameTheFieldAndTheProblem) {
       // What the synthesis may cost: one layer, then all of them over the variants.
       {R"({"layers": [{"delay": 4, "env": {"decay": 4, "release": 4}}]})", "recipe: layers[0]: lasts longer than 10 s with its delay"},
       {R"({"layers": [{"env": {"decay": 8}}, {"env": {"decay": 8}}], "variants": 4})",
-       "recipe: renders more than 60 s of layers over its variants"},
+       "recipe: renders more than 30 s of layers over its variants"},
       {R"({"layers": [{"env": {"hold": 1e39}}]})", "recipe: layers[0].env.hold: 1e+39 is outside 0..10"},
   };
   for (const Case& c : cases) {
