@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Engine::Json {
 
@@ -15,10 +17,13 @@ void Item::Fail(const std::string& problem) const { throw DataError(m_Source, m_
 
 float Item::Float(float min, float max) const {
   if (!m_Value.is_number()) Fail("expected a number, got " + Describe(m_Value));
-  // Checked as written, before it becomes a float: 1e-50 would round to a 0 the range allows.
+  // Checked as the float the game keeps: 1e-50 becomes a 0 that a range from 0.02 refuses,
+  // and 0.9 stays within a range up to 0.9f.
   const double v = m_Value.get<double>();
-  if (!(v >= double(min) && v <= double(max))) Fail(fmt::format("{} is outside {}..{}", m_Value.dump(), min, max));
-  return static_cast<float>(v);
+  const bool representable = std::abs(v) <= double(std::numeric_limits<float>::max());
+  const float f = representable ? static_cast<float>(v) : 0.0f;
+  if (!representable || !(f >= min && f <= max)) Fail(fmt::format("{} is outside {}..{}", m_Value.dump(), min, max));
+  return f;
 }
 
 int Item::Int(int min, int max) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The names a ship record may give its overwhelm skill: the five skills and the legacy
-// holder that cycles through them, each under its class's name (the holder's class keeps
-// the "OverheatSkill_" prefix it has always had).
+// holder that cycles through them, each exactly as its class is named. The holder's class is
+// OverheatSkill_Legacy, not OverwhelmSkill_Legacy: a record that names it otherwise is
+// refused when loaded rather than left without a skill.
 #include <array>
 #include <string_view>
 

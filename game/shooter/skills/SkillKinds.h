@@ -10,7 +10,7 @@ inline constexpr std::array<std::string_view, 13> SKILL_KINDS = {
     "Skill_IncreaseShootRate", "Skill_ImmortalDelay",    "Skill_FreeDash",
     "Skill_GuardianAngel",     "Skill_LifeDrop",         "Skill_BountyHunter",
     "Skill_BulletsAfterDash",  "Skill_DamageAfterDash",  "Skill_DashExplosion",
-    "Skill_Kamikaze",          "Skill_DoubleDamageOnOverheat", "Skill_Shuriken",
+    "Skill_Kamikaze",          "Skill_Shuriken",         "Skill_DoubleDamageOnOverheat",
     "Skill_Placeholder",
 };
 

@@ -113,6 +113,10 @@ TEST(JsonFields, CheckKindAndRangeAsTheGameKeepsTheValue) {
       {"9", speed, "(accepted)"},
       {"1e-50", cooldown, "f.json: thing.v: 1e-50 is outside 0.02..5"},  // 0 once a float
       {"0.02", cooldown, "(accepted)"},
+      {"5.0000001", cooldown, "(accepted)"},  // 5 once a float
+      {"5.001", cooldown, "f.json: thing.v: 5.001 is outside 0.02..5"},
+      {"0.9", [](Json::Fields& f) { f.Float("v", 0, 0.9f); }, "(accepted)"},  // 0.9 is a little above 0.9f
+      {"1e39", speed, "f.json: thing.v: 1e+39 is outside 1..30"},  // beyond a float
       {"2.5", count, "f.json: thing.v: expected a whole number, got 2.5"},
       {"4294967297", count, "f.json: thing.v: 4294967297 is outside 0..10"},  // 1 once an int
       {"18446744073709551615", count, "f.json: thing.v: 18446744073709551615 is outside 0..10"},
