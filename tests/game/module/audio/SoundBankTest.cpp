@@ -271,6 +271,12 @@ TEST(SoundBankTest, ADamagedCacheEntryIsMadeAgain) {
       {"one byte changed", [&] { std::string b = good; b[b.size() / 2] ^= 0x10; Write(entry, b); }, "fails its checksum"},
       {"bytes added", [&] { Write(entry, good + "xx"); }, "fails its checksum"},
       {"another sample rate", [&] { Write(entry, slowRate); }, "clip 0 is not at 44100 Hz"},
+      {"too large to be a clip",
+       [&] {
+         Write(entry, good);
+         std::filesystem::resize_file(entry, 40u << 20);
+       },
+       "is larger than 33554432 bytes"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(entry);
