@@ -53,6 +53,7 @@ struct Refusal {
   const char* what;
   std::function<void(json&)> spoil;
   const char* message;  // the whole refusal follows "waves/9_test.json: "
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
 };
 
 class RefusedWaveFile : public ::testing::TestWithParam<Refusal> {};
