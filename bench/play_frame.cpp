@@ -48,6 +48,8 @@ void BM_PlayFrameFiring(benchmark::State& state) {
   Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>());
   auto audio = Module::Audio::GameAudio::OpenDevice(true);
   Content::GameContent content = Content::LoadGameContent();
+  // The ship's own fire alone: no waves come (the busiest wave has bench_wave_frame).
+  content.ships[0].Waves.clear();
   Engine::AppOptions options;
   options.quickstart = true;
   Engine::Scene scene;
