@@ -1,7 +1,7 @@
 // One frame of the busiest wave scene in the real game: the ship circles the arena firing
-// continuously into a crowd that the waves' largest mixes produce (36 followers, 8 shooters with their rings of
-// bullets, 6 protectors), kept at that size as enemies die, with every hit, death, shake
-// and bullet trail on. The ship ignores what touches it (a hit, which costs a life, is an
+// continuously into a crowd the size of the waves' largest mixes (36 followers, 8 shooters
+// with their rings of bullets, 6 protectors), kept at that size as enemies die, with every
+// hit, death, shake and bullet trail on. The ship ignores what touches it (a hit, which costs a life, is an
 // event of a run, not its steady play), so the run goes on. Headless, so it measures the
 // simulation, not the GPU. After a warm-up the frame must not touch the heap: every
 // operator new and malloc inside it is counted.
@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/content/GameScene.h"
 #include "game/core/DataManager.h"
+#include "game/module/audio/AudioManager.h"
 #include "game/module/audio/GameAudio.h"
 #include "game/module/pooling/PoolManager.h"
 #include "game/shooter/enemies/WaveInfo.h"
@@ -26,6 +28,7 @@
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/ShootBehaviour.h"
 #include "support/HeapCounter.h"
+#include "support/StageTimes.h"
 
 namespace {
 
@@ -69,6 +72,23 @@ class Reinforcements : public Engine::Component {
 
 int Busy(PoolType type) { return PoolManager::Instance->PoolField(type)->BusyCount(); }
 
+// Some lists keep the size of the busiest moment they have met: Box2D's buffer of candidate
+// pairs (the crowd piles up on the ship now and then, each time a little higher) and the
+// sound manager's queue of each sound's live instances (up to the sound's cap). The warm-up
+// meets those moments once: the whole crowd on one spot, every sound of the scene at its cap.
+void BusiestMoment(Engine::Scene& scene) {
+  using Shooter2D::AudioEvents;
+  for (AudioEvents sound : {AudioEvents::Hit, AudioEvents::Explosion, AudioEvents::Shoot})
+    for (int i = 0; i < 10; ++i) Module::Audio::AudioManager::Play(sound);
+  std::vector<Engine::Transform*> crowd;
+  for (PoolType t : {PoolType::ENEMY_DEFAULT, PoolType::ENEMY_DISTANCE, PoolType::ENEMY_SHIELD, PoolType::BULLET_ENEMY})
+    for (Engine::Transform* copy : PoolManager::Instance->PoolField(t)->GetTransform().Children())
+      if (copy->GetGameObject().ActiveSelf()) crowd.push_back(copy);
+  const glm::vec3 spot = Shooter::PlayerBehaviour::Instance->GetTransform().Position();
+  for (Engine::Transform* t : crowd) t->SetPosition(spot);
+  scene.Frame(FRAME);
+}
+
 void BM_BusiestWaveFrame(benchmark::State& state) {
   Engine::Log::SetQuiet(true);
   Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>());
@@ -93,35 +113,34 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
   if (Shooter::WaveInfo::Instance) Shooter::WaveInfo::Instance->m_EnemyCount = INT_MAX;
   scene.CreateObject("Reinforcements").AddComponent<Reinforcements>();
   scene.FindObjectOfType<Shooter::ShootBehaviour>()->m_OverwhelmPerShoot = 0;
-  // A minute of play: every pooled effect has been played once (its first play sizes its
-  // particles) and every list has grown to what the crowd needs.
-  for (int i = 0; i < 60 * 60; ++i) scene.Frame(FRAME);
+  // Two minutes of play: every pooled effect has been played once (its first play sizes its
+  // particles), and the lists that grow to their busiest moment (the sounds playing at once,
+  // the routines running) have met it.
+  for (int i = 0; i < 60 * 120; ++i) scene.Frame(FRAME);
+  BusiestMoment(scene);
+  for (int i = 0; i < 60 * 10; ++i) scene.Frame(FRAME);
 
-  long frames = 0;
-  double stages[static_cast<int>(Engine::FrameStage::Count)] = {};
+  StageTimes stages;
   double enemyBullets = 0, playerBullets = 0, contacts = 0;
   HeapCounter::Start();
   for (auto _ : state) {
     scene.Frame(FRAME);
-    ++frames;
-    for (int i = 0; i < static_cast<int>(Engine::FrameStage::Count); ++i)
-      stages[i] += scene.StageSeconds(static_cast<Engine::FrameStage>(i));
+    stages.Add(scene);
     enemyBullets += Busy(PoolType::BULLET_ENEMY);
     playerBullets += Busy(PoolType::BULLET_DEFAULT);
     contacts += Engine::PhysicsWorld::Of(scene).TouchingContactCount();
   }
   HeapCounter::Stop();
-  const char* names[] = {"us_input", "us_start", "us_fixed", "us_update", "us_scheduled", "us_tweens", "us_late", "us_render", "us_end"};
-  for (int i = 0; i < static_cast<int>(Engine::FrameStage::Count); ++i)
-    state.counters[names[i]] = stages[i] * 1e6 / double(frames);
+  stages.Report(state);
+  const double frames = double(stages.Frames());
   int enemies = 0;
   for (const Crowd& c : CROWD) enemies += Busy(c.type);
   state.counters["enemies"] = enemies;
-  state.counters["enemy_bullets"] = enemyBullets / double(frames);
-  state.counters["player_bullets"] = playerBullets / double(frames);
-  state.counters["contacts"] = contacts / double(frames);
-  state.counters["allocs_per_frame"] = double(HeapCounter::News()) / double(frames);
-  state.counters["mallocs_per_frame"] = double(HeapCounter::Mallocs()) / double(frames);
+  state.counters["enemy_bullets"] = enemyBullets / frames;
+  state.counters["player_bullets"] = playerBullets / frames;
+  state.counters["contacts"] = contacts / frames;
+  state.counters["allocs_per_frame"] = double(HeapCounter::News()) / frames;
+  state.counters["mallocs_per_frame"] = double(HeapCounter::Mallocs()) / frames;
   if (HeapCounter::News() + HeapCounter::Mallocs() > 0) state.SkipWithError("steady play touched the heap");
   Engine::Log::SetQuiet(false);
 }
