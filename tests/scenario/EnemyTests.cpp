@@ -8,7 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/shooter/enemies/DistanceEnemyBehaviour.h"
 #include "game/shooter/enemies/EnemyBullet.h"
+#include "game/content/EnemyTemplates.h"
 #include "game/shooter/enemies/ShieldEnemyBehaviour.h"
+#include "game/shooter/enemies/TutorialEnemy.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "support/ArenaFixture.h"
 
@@ -220,6 +222,26 @@ TEST_F(Hits, AShieldSwallowsEveryPlayerBulletAndSparesItsOwner) {
   StepFrames(2);
   EXPECT_FALSE(needle.GetGameObject().ActiveSelf());
   EXPECT_EQ(protector.m_LifePoints, protector.m_MaxLifePoints);
+}
+
+TEST_F(Hits, ATutorialTargetTakesBulletsInTheTutorialAndDiesWithoutAWaveKill) {
+  game().Tutorial();
+  Engine::GameObject& target = scene.Instantiate(Vorlaine::Content::TutorialTargetTemplate(), {11.4f, 0, 0});
+  auto& enemy = *target.GetComponent<Vorlaine::Shooter::TutorialEnemy>();
+  StepFrames(1);
+  ASSERT_EQ(enemy.m_Visual->LocalScale(), glm::vec3(2)) << "drawn at twice the size";
+  // A bullet from its left pushes it right, past where wave enemies may stand.
+  Fire(PoolType::BULLET_DEFAULT, {11.2f, 0, 0});
+  Step(0.3f);
+  EXPECT_EQ(enemy.m_LifePoints, enemy.m_MaxLifePoints - 1);
+  EXPECT_GT(target.GetTransform().Position().x, 11.5f) << "its knock-back is not kept in the arena";
+  const Engine::Ref<Engine::GameObject> alive(target);
+  for (int i = 1; i < enemy.m_MaxLifePoints; ++i) {
+    Fire(PoolType::BULLET_DEFAULT, target.GetTransform().Position());
+    StepFrames(2);
+  }
+  EXPECT_FALSE(alive) << "it removes itself";
+  EXPECT_EQ(kills, 0) << "a tutorial kill is not a wave kill";
 }
 
 }  // namespace
