@@ -236,8 +236,9 @@ TEST_F(Hits, ATutorialTargetTakesBulletsInTheTutorialAndDiesWithoutAWaveKill) {
   EXPECT_EQ(enemy.m_LifePoints, enemy.m_MaxLifePoints - 1);
   EXPECT_GT(target.GetTransform().Position().x, 11.5f) << "its knock-back is not kept in the arena";
   const Engine::Ref<Engine::GameObject> alive(target);
-  for (int i = 1; i < enemy.m_MaxLifePoints; ++i) {
-    Fire(PoolType::BULLET_DEFAULT, target.GetTransform().Position());
+  const glm::vec3 at = target.GetTransform().Position();
+  for (int left = enemy.m_LifePoints; left > 0; --left) {
+    Fire(PoolType::BULLET_DEFAULT, at);
     StepFrames(2);
   }
   EXPECT_FALSE(alive) << "it removes itself";
