@@ -26,6 +26,7 @@
 #include "game/content/PoolContent.h"
 #include "game/content/QuickStart.h"
 #include "game/content/Screens.h"
+#include "game/content/WaveContent.h"
 #include "game/content/ShipTemplate.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -34,6 +35,7 @@
 #include "game/module/audio/AudioManager.h"
 #include "game/module/audio/GameAudio.h"
 #include "game/module/pooling/PoolManager.h"
+#include "game/shooter/enemies/EnemyManager.h"
 #include "game/shooter/fx/CameraManager.h"
 #include "game/shooter/fx/ChangeBackgroundColor.h"
 #include "game/shooter/fx/DAManager.h"
@@ -67,6 +69,11 @@ void AddSystems(Scene& scene) {
   auto& physics = Engine::PhysicsWorld::Of(scene);
   physics.IgnoreLayerCollision(Layers::PLAYER_BULLETS, Layers::PLAYER_BULLETS);
   physics.IgnoreLayerCollision(Layers::PLAYER_BULLETS, Layers::PLAYER);
+  physics.IgnoreLayerCollision(Layers::BOUNCE_TARGETS, Layers::BOUNCE_TARGETS);
+  for (int layer : {Layers::PLAYER_BULLETS, Layers::BOUNCE_TARGETS, Layers::ENEMY_BULLETS})
+    physics.IgnoreLayerCollision(Layers::ENEMY_BULLETS, layer);
+  // The aim targets exist for the aim ray alone.
+  for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
 }
@@ -86,6 +93,9 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   managers.AddComponent<Core::PauseManager>();
   managers.AddComponent<Shooter::DAManager>();
   AddPools(scene, managers.AddComponent<Module::Pooling::PoolManager>());
+  // The sequencer's object is the parent of the running wave; at the origin, so the wave
+  // parts stand where the wave files put them.
+  scene.CreateObject("EnemyManager").AddComponent<Shooter::EnemyManager>();
   return managers;
 }
 
@@ -146,6 +156,7 @@ GameObject& AddInput(Scene& scene, GameContent& content) {
 GameContent LoadGameContent() {
   GameContent content;
   content.ships = Shooter::SpaceShipDataLoader::LoadAll();
+  LoadWaves(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
   // The input front-end is wired to these; a file without them is refused here, by name.

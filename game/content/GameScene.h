@@ -22,7 +22,8 @@ struct GameContent {
   std::unique_ptr<Engine::InputActionAsset> controls;  // handed to the player's input
 };
 
-// Reads the ship, skill and controls files; throws with a message naming the file and entry.
+// Reads the ship, wave, skill and controls files; throws with a message naming the file and
+// entry.
 GameContent LoadGameContent();
 
 class GameScene {

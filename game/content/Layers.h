@@ -1,7 +1,9 @@
 #pragma once
 // The physics layers of the scene's objects. 8, 10 and 12 are read by the game's rules
 // (bounce targets, aim lock, eye laser obstacles); the others keep pairs that never matter
-// (bullets with bullets, the ship with its own bullets) out of the contact search.
+// (bullets with bullets, the ship with its own bullets, enemy bullets with enemies) out of
+// the contact search. Wave enemies and their shields are bounce targets; their aim targets,
+// which only the aim ray looks for, meet nothing.
 namespace Vorlaine::Content::Layers {
 
 inline constexpr int BOUNCE_TARGETS = 8;
@@ -9,5 +11,6 @@ inline constexpr int PLAYER_BULLETS = 9;
 inline constexpr int AIM_LOCK = 10;
 inline constexpr int PLAYER = 11;
 inline constexpr int EYE_LASER_OBSTACLES = 12;
+inline constexpr int ENEMY_BULLETS = 13;
 
 }  // namespace Vorlaine::Content::Layers

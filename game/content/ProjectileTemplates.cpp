@@ -2,7 +2,6 @@
 
 #include "game/content/Layers.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -10,8 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/Effects.h"
-#include "game/module/pooling/ObjectPool.h"
-#include "game/module/pooling/PoolManager.h"
 #include "game/module/pooling/PooledParticle.h"
 #include "game/shooter/fx/BulletParticleColorChanger.h"
 #include "game/shooter/fx/DAManager.h"
@@ -39,16 +36,6 @@ namespace ProjectileParts {
 constexpr int GLOW_ORDER = 4;
 constexpr int BULLET_ORDER = 5;
 constexpr int EFFECT_ORDER = 6;
-
-GameObject& AddChild(GameObject& parent, const char* name) {
-  return parent.GetScene().CreateObject(name, &parent.GetTransform());
-}
-
-Sprite SoftGlow(float diameter) {
-  Sprite s = Sprite::Circle(diameter);
-  s.softness = 1;
-  return s;
-}
 
 struct BulletLook {
   Sprite shape;
@@ -307,7 +294,7 @@ Engine::ObjectTemplate DashEffectTemplate() {
                        false);
 }
 
-std::vector<ProjectilePoolData> ProjectilePools() {
+std::vector<PoolData> ProjectilePools() {
   // Sizes cover the fastest gun of each kind over its bullets' life time, with room for the
   // mine's overwhelm ring and the bullets-after-dash skill; spread over the first frames.
   constexpr int32_t PER_FRAME = 8;
@@ -326,28 +313,7 @@ std::vector<ProjectilePoolData> ProjectilePools() {
 }
 
 int ApplyProjectilePools(Module::Pooling::PoolManager& manager, Engine::Transform* poolsParent) {
-  int applied = 0;
-  for (ProjectilePoolData& data : ProjectilePools()) {
-    Module::Pooling::ObjectPool* pool = manager.PoolField(data.type).Get();
-    if (!pool && poolsParent) {
-      // Made inactive so that it fills once its data is set, when it is switched on below.
-      Engine::GameObject& holder = poolsParent->GetGameObject().GetScene().CreateObject(
-          std::string(Module::Pooling::ToString(data.type)), poolsParent);
-      holder.SetActive(false);
-      pool = &holder.AddComponent<Module::Pooling::ObjectPool>();
-      manager.PoolField(data.type) = *pool;
-    }
-    if (!pool) {
-      Engine::Log::Error("Content", "no pool is set for {}: its projectiles cannot be pooled",
-                         Module::Pooling::ToString(data.type));
-      continue;
-    }
-    pool->m_ProgressiveInstantiationPerFrame = data.progressiveInstantiationPerFrame;
-    pool->SetPoolData(std::move(data.object), data.initialCount, data.extensionMethod);
-    pool->GetGameObject().SetActive(true);
-    ++applied;
-  }
-  return applied;
+  return ApplyPools(manager, ProjectilePools(), poolsParent);
 }
 
 }  // namespace Vorlaine::Content

@@ -5,16 +5,10 @@
 //
 // Hierarchy of a bullet: the root carries the behaviour and the collider; its child
 // "VisualParent" (popped in scale at launch) holds a glow and the spinning child "Visual".
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
-#include "game/module/pooling/ExtensionMethod.h"
-#include "game/module/pooling/PoolType.h"
-
-namespace Vorlaine::Module::Pooling {
-class PoolManager;
-}
+#include "game/content/PoolContent.h"
 
 namespace Vorlaine::Content {
 
@@ -41,19 +35,9 @@ Engine::ObjectTemplate PiercingImpactTemplate();         // FX_PIERCING_BULLET
 Engine::ObjectTemplate OverheatEffectTemplate();
 Engine::ObjectTemplate DashEffectTemplate();
 
-// What one pool holds, and how it is built and grows.
-struct ProjectilePoolData {
-  Module::Pooling::PoolType type;
-  Engine::ObjectTemplate object;
-  int32_t initialCount;
-  Module::Pooling::ExtensionMethod extensionMethod;
-  int32_t progressiveInstantiationPerFrame;
-};
-
 // The pools of the player's projectiles and impact effects, in PoolType order.
-std::vector<ProjectilePoolData> ProjectilePools();
-// Gives each of those pools its template, size and growth (SetPoolData); returns how many it
-// set. A pool the manager lacks is made under `poolsParent`, or logged when there is none.
+std::vector<PoolData> ProjectilePools();
+// ApplyPools with those pools.
 int ApplyProjectilePools(Module::Pooling::PoolManager& manager, Engine::Transform* poolsParent = nullptr);
 
 }  // namespace Vorlaine::Content

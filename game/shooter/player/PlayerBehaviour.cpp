@@ -1,15 +1,19 @@
 #include "game/shooter/player/PlayerBehaviour.h"
 
+#include <array>
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/module/audio/AudioManager.h"
+#include "game/shooter/enemies/EnemyBehaviour.h"
+#include "game/shooter/enemies/EnemyBullet.h"
 #include "game/shooter/fx/DAManager.h"
 #include "game/shooter/fx/Shaker.h"
 #include "game/shooter/player/DashBehaviour.h"
@@ -56,6 +60,9 @@ void PlayerBehaviour::Behave(State state) {
   const State previous = GameManager::Instance->PreviousState;
   if (state == State::MENU) {
     SetVisible(false);
+    // A run left for the menu (a pause, then the menu, just after the last life went) does
+    // not end later in RESULT, crediting the abandoned run.
+    CancelInvoke("Lose");
     return;
   }
   if (previous == State::PAUSE) return;
@@ -107,6 +114,8 @@ void PlayerBehaviour::OnContact(Engine::Collider2D& other) {
   Engine::GameObject& o = other.GetGameObject();
   if (!o.CompareTag("Enemy") && !o.CompareTag("EnemyBullet") && !o.CompareTag("Shield")) return;
   if (m_Invincible || m_LifePoints <= 0) return;
+  if (o.CompareTag("EnemyBullet"))
+    if (auto* bullet = o.GetComponent<EnemyBullet>(); bullet && bullet->DestroyOnTouch()) bullet->ReturnToPool();
   StartCoroutine(Co_TakeDamage(o.GetTransform().Position()));
 }
 
@@ -152,6 +161,10 @@ Engine::Routine PlayerBehaviour::CO_Blink(int blinkCount, float blinkDuration) {
 }
 
 void PlayerBehaviour::RepulsionEffect() {
+  std::array<Engine::Collider2D*, REPULSION_QUERY_CAPACITY> found{};
+  const int count = Engine::Physics2D::OverlapCircleAll(glm::vec2(GetTransform().Position()), m_RepulsionRadius, found);
+  for (int i = 0; i < count; ++i)
+    if (auto* enemy = found[i]->GetGameObject().GetComponent<EnemyBehaviour>()) enemy->KnockOut(REPULSION_KNOCK_OUT);
   if (m_Repulsion) GetScene().Instantiate(m_Repulsion, GetTransform().Position());
 }
 

@@ -39,6 +39,8 @@ class PlayerBehaviour : public Engine::Component {
   static constexpr float GRACE_WINDOW = 0.06f;
   static constexpr float DASH_INVINCIBILITY = 0.4f;
   static constexpr float LOSE_DELAY = 1.5f;
+  static constexpr float REPULSION_KNOCK_OUT = 1;
+  static constexpr size_t REPULSION_QUERY_CAPACITY = 64;
 
   PlayerBehaviour() { Instance = this; }
   ~PlayerBehaviour() override {

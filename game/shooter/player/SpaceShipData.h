@@ -4,10 +4,9 @@
 // waves and par times. Authored in assets/ships/*.json (see SpaceShipDataLoader); read-only
 // at run time. Defaults are those of a freshly created record.
 //
-// Three fields point at things built in code rather than data. The files name them and the
-// content code resolves the names once everything is registered:
+// Two fields are filled by the content code rather than from the ship file:
 //   OverheatSkillName -> OverheatSkill (the overwhelm skill's template)
-//   WaveNames         -> the ship's waves
+//   Waves             <- assets/waves/<Index>_<name>.json (see WaveLoader)
 // Visual, the ship's look, is a vector shape described in the file itself.
 #include <cstdint>
 #include <string>
@@ -76,7 +75,9 @@ struct SpaceShipData {
   Engine::Gradient LaserStartGradient;
   Engine::Gradient LaserGradient_1;
   Engine::Gradient LaserGradient_2;
-  std::vector<std::string> WaveNames;
+  // The wave templates of a run, in order; each builds a WaveInfo root with its WavePart
+  // children.
+  std::vector<Engine::ObjectTemplate> Waves;
   float TimePerWave = 10;
   float BossTime = 66;
   int32_t TimeToGetFastAchievement = 150;

@@ -104,11 +104,6 @@ Engine::Sprite Shape(const Item& item) {
   return s;
 }
 
-std::vector<std::string> WaveNames(const Item& item) {
-  std::vector<std::string> names;
-  for (size_t i = 0, n = item.List(0, 15); i < n; ++i) names.push_back(item.At(i).Text(MAX_NAME));
-  return names;
-}
 
 }  // namespace
 
@@ -171,7 +166,6 @@ SpaceShipData SpaceShipDataLoader::Parse(std::string_view text, const std::strin
   d.LaserStartGradient = GradientValue(r.Get("LaserStartGradient"));
   d.LaserGradient_1 = GradientValue(r.Get("LaserGradient_1"));
   d.LaserGradient_2 = GradientValue(r.Get("LaserGradient_2"));
-  if (auto waves = r.Find("WaveNames")) d.WaveNames = WaveNames(*waves);
   d.TimePerWave = r.Float("TimePerWave", 1, 600);
   d.BossTime = r.Float("BossTime", 1, 3600);
   d.TimeToGetFastAchievement = r.Int("TimeToGetFastAchievement", 1, 36000);

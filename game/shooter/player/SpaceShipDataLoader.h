@@ -1,7 +1,7 @@
 #pragma once
 // Reads the ship records from assets/ships/*.json, one ship per file. The files are
-// authored content: every entry of SpaceShipData is written out (the wave list may be left
-// out until the waves name their templates), so a record never silently falls back to a
+// authored content: every entry of SpaceShipData is written out (the waves have files of
+// their own, see WaveLoader), so a record never silently falls back to a
 // default. Loading is all or nothing: the first problem stops it with an error naming the
 // file, the entry and what is wrong, and the game does not start on half-read ships.
 //
@@ -20,7 +20,6 @@
 //   "OverheatSkillName": "OverwhelmSkill_SuperNova",
 //                                        one of OVERWHELM_SKILL_NAMES, resolved to the
 //                                        skill's template by the content code
-//   "WaveNames": ["..."]                 optional; resolved by the content code
 #include <filesystem>
 #include <string>
 #include <string_view>
