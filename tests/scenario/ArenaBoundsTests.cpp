@@ -69,6 +69,7 @@ TEST_F(ArenaBoundsTest, ShipDashAndBulletsKeepToTheArenasBounds) {
     Library::Instance->ClampY = c.arenaY;
     EXPECT_EQ(Library::BodyRangeX(), c.shipX) << "what the enemies keep to";
     EXPECT_EQ(Library::BodyRangeY(), c.shipY);
+    content.ships.at(0).Waves.clear();  // nothing in the arena but the ship and its bullets
     StartRun(0);
     gun().m_OverwhelmPerShoot = 0;
     Step(1.2f);

@@ -166,7 +166,7 @@ TEST_F(BrokenShipTest, TheMessageNamesFileEntryAndProblem) {
       {"Visual", {{"Shape", "Star"}, {"Sides", 5.5}}, "ships/broken.json: Visual.Sides: expected a whole number, got 5.5"},
       {"Visual", {{"Shape", "Star"}, {"Size", {1e30, 1}}}, "ships/broken.json: Visual.Size[0]: 1e+30 is outside 0.05..10"},
       {"Visual", {{"Shape", "Star"}, {"Colour", "#FFFFFF"}}, "ships/broken.json: Visual.Colour: unknown field"},
-      {"WaveNames", nlohmann::json::array({"a", 3}), "ships/broken.json: WaveNames[1]: expected a text, got 3"},
+      {"WaveNames", nlohmann::json::array({"a"}), "ships/broken.json: WaveNames: unknown field"},
       {"SpaceShipName_FRA", "", "ships/broken.json: SpaceShipName_FRA: is empty"},
       {"Spead", 9, "ships/broken.json: Spead: unknown field"},
   };
