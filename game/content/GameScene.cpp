@@ -30,6 +30,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeManager.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/module/audio/AudioManager.h"
 #include "game/module/audio/GameAudio.h"
 #include "game/module/pooling/PoolManager.h"
@@ -47,6 +48,7 @@
 #include "game/shooter/skills/Library.h"
 #include "game/shooter/skills/SkillAssets.h"
 #include "game/shooter/skills/SkillManager.h"
+#include "game/shooter/ui/PointerVisibility.h"
 
 namespace Vorlaine::Content {
 namespace {
@@ -75,6 +77,8 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   managers.AddComponent<Core::DataManager>();
   managers.AddComponent<Module::Audio::AudioManager>(Module::Audio::GameAudio::ManagerFields());
   managers.AddComponent<Core::GameManager>();
+  managers.AddComponent<Localization::LocalizationManager>();
+  managers.AddComponent<Shooter::PointerVisibility>();
   managers.AddComponent<Shooter::Skills::Library>();
   auto& skills = managers.AddComponent<Shooter::Skills::SkillManager>();
   skills.DefaultSkills = content.skills;
@@ -144,6 +148,7 @@ GameContent LoadGameContent() {
   content.ships = Shooter::SpaceShipDataLoader::LoadAll();
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
+  content.texts = Localization::TextTable::Load(Engine::AssetsDirectory() / "texts");
   return content;
 }
 
@@ -151,7 +156,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddSystems(scene);
   GameObject& managers = AddManagers(scene, content);
   GameObject& controls = AddInput(scene, content);
-  AddScreens(scene, managers, controls);
+  AddScreens(scene, managers, controls, content.texts);
   AddCameraRig(scene);
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
