@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
 
   GraphicsDeviceOptions window;
   window.headless = offscreen;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
   std::string error;
   std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create(window, &error);
   if (!device && !offscreen) {
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
   loop.screenshot = options.screenshot;
   loop.screenshotFrame = options.screenshotFrame;
   loop.profile = options.profile;
+  loop.keys = options.keys;
   const int code = RunLoop(scene, device.get(), loop);
   Log::Info("App", "Vorlaine stopped");
   return code;

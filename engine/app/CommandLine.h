@@ -8,6 +8,12 @@
 
 namespace Engine {
 
+// A key pressed at a frame of a scripted run (held for two frames).
+struct ScriptedKey {
+  int frame = 0;
+  int scancode = 0;  // an SDL_Scancode
+};
+
 struct AppOptions {
   bool help = false;
   bool version = false;
@@ -25,6 +31,9 @@ struct AppOptions {
   std::string bullet;
   bool profile = false;
   bool fullscreen = false;
+  int windowWidth = 1280;  // --window WxH: the window's (or the offscreen image's) shape
+  int windowHeight = 720;
+  std::vector<ScriptedKey> keys;
 };
 
 struct ParseResult {

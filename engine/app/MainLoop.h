@@ -3,6 +3,7 @@
 // run measures real frame time; a headless run steps a fixed 1/60 s so it repeats exactly.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 
@@ -18,6 +19,7 @@ struct LoopSettings {
   int screenshotFrame = -1;
   bool profile = false;
   float fixedFrameTime = 1.0f / 60.0f;
+  std::vector<ScriptedKey> keys;
 };
 
 // Hands every pending platform event to the app's listeners (Application::OnSdlEvent);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/UiKit.h"
@@ -32,6 +33,7 @@ constexpr float FONT_SIZE = 38;
 // The roll starts with its top just under the screen's bottom edge and ends with its last
 // line in the middle of the screen.
 constexpr float TOP_BELOW_START = CANVAS_HEIGHT / 2 + 20 + Shooter::CanvasCredits::START_Y;
+constexpr float HEADER_HEIGHT = SAFE_MARGIN.y + BUTTON_HEIGHT + 24;
 
 }  // namespace
 
@@ -48,7 +50,6 @@ std::string CreditsText(const Localization::TextTable& texts, Core::Language lan
 
 void AddCreditsScreen(Engine::Scene& scene, GameObject& canvas, const Localization::TextTable& texts) {
   GameObject& backdrop = Backdrop(scene, canvas);
-  GameObject& safe = SafeArea(scene, backdrop);
   auto& credits = canvas.AddComponent<Shooter::CanvasCredits>();
   credits.m_CanvasGroup = backdrop.AddComponent<Engine::UI::CanvasGroup>();
   credits.m_DefaultSpeed = 90;
@@ -73,12 +74,28 @@ void AddCreditsScreen(Engine::Scene& scene, GameObject& canvas, const Localizati
   rt.SetAnchoredPosition({0, -TOP_BELOW_START});
   credits.m_MinY = TOP_BELOW_START + height;
 
-  LocalizedLabel(scene, safe, "Hint", {0, -470}, {1400, 44}, 28, texts, "credits.hold").SetColor(DIM);
-  Shooter::ButtonSelection& back = MenuButton(scene, safe, "Back", {0, 0}, 360, texts, "common.back");
+  // A band over the top of the roll holds the back button and the hint.
+  Engine::UI::RectTransform& band = Fill(scene, backdrop, "Header");
+  band.SetAnchors({0, 1}, {1, 1});
+  band.SetPivot({0.5f, 1});
+  band.SetAnchoredPosition({0, 0});
+  band.SetSizeDelta({0, HEADER_HEIGHT});
+  band.GetGameObject().AddComponent<Engine::UI::Image>().SetColor(Engine::Color(BACKDROP.r, BACKDROP.g, BACKDROP.b, 1));
+  GameObject& header = Fill(scene, band.GetGameObject(), "SafeArea", SAFE_MARGIN).GetGameObject();
+  Engine::UI::RectTransform& top = Engine::UI::RequireRectTransform(header);
+  top.SetOffsetMin({SAFE_MARGIN.x, 0});
+  constexpr float backWidth = 360;
+  Shooter::ButtonSelection& back = MenuButton(scene, header, "Back", {0, 0}, backWidth, texts, "common.back");
   Engine::UI::RectTransform& backRect = Engine::UI::RequireRectTransform(back.GetGameObject());
-  backRect.SetAnchors({0, 1}, {0, 1});
-  backRect.SetAnchoredPosition({180, -BUTTON_HEIGHT / 2});
+  backRect.SetAnchors({0, 0.5f}, {0, 0.5f});
+  backRect.SetAnchoredPosition({backWidth / 2, 0});
   OnClick(back, credits, &Shooter::CanvasCredits::Back);
+  Engine::UI::Text& hint = LocalizedLabel(scene, header, "Hint", {0, 0}, {1000, 60}, 28, texts, "credits.hold");
+  hint.SetColor(DIM);
+  hint.SetAlignment(Engine::UI::HorizontalAlignment::Right, Engine::UI::VerticalAlignment::Middle);
+  Engine::UI::RectTransform& hintRect = hint.GetRectTransform();
+  hintRect.SetAnchors({1, 0.5f}, {1, 0.5f});
+  hintRect.SetAnchoredPosition({-500, 0});
   canvas.AddComponent<Shooter::KeepSelection>().m_FirstSelected = back.GetGameObject();
 }
 

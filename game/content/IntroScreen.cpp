@@ -97,7 +97,7 @@ GameObject& AddHeadphoneNotice(Engine::Scene& scene, GameObject& safe, Shooter::
   band.SetRaycastTarget(false);
   for (const float x : {-62.0f, 62.0f}) {
     auto& cup = Rect(scene, icon, "Cup", {0.5f, 0.5f}, {x, -22}, {34, 64}).GetGameObject().AddComponent<Engine::UI::Image>();
-    cup.SetSprite(Engine::Sprite::Box({34.0f / 64, 1}, 0.25f));
+    cup.SetSprite(Engine::Sprite::Box({34, 64}, 12));
     cup.SetRaycastTarget(false);
   }
   intro.m_TextAudio = Notice(scene, page, -60);
@@ -108,12 +108,12 @@ void AddLoadingBar(Engine::Scene& scene, GameObject& safe, Shooter::IntroCanvas&
                    const Localization::TextTable& texts) {
   GameObject& bar = Rect(scene, safe, "Loading", {0.5f, 0}, {0, 90}, BAR_SIZE).GetGameObject();
   auto& track = bar.AddComponent<Engine::UI::Image>();
-  track.SetSprite(Engine::Sprite::Capsule({1, BAR_SIZE.y / BAR_SIZE.x}).Outlined(0.002f));
-  track.SetColor(Engine::Color(1, 1, 1, 0.3f));
+  track.SetSprite(Engine::Sprite::Capsule(BAR_SIZE));
+  track.SetColor(Engine::Color(1, 1, 1, 0.12f));
   auto& fill = Rect(scene, bar, "Fill", {0.5f, 0.5f}, {0, 0}, BAR_SIZE - glm::vec2(6, 6))
                    .GetGameObject()
                    .AddComponent<Engine::UI::Image>();
-  fill.SetSprite(Engine::Sprite::Capsule({1, BAR_SIZE.y / BAR_SIZE.x}));
+  fill.SetSprite(Engine::Sprite::Capsule(BAR_SIZE));
   fill.SetType(Engine::UI::ImageType::Filled);
   fill.SetFillMethod(Engine::UI::ImageFillMethod::Horizontal);
   fill.SetFillAmount(0);

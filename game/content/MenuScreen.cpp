@@ -31,7 +31,7 @@ constexpr float BUTTON_SPACING = 8;
 Engine::UI::Image& AddTitle(Engine::Scene& scene, GameObject& group, const std::string& name) {
   const size_t o = name.find('O');
   const std::string before = name.substr(0, o), after = o == std::string::npos ? "" : name.substr(o + 1);
-  const float ring = TITLE_FONT * 0.68f, gap = TITLE_FONT * 0.06f;
+  const float ring = TITLE_FONT * 0.74f, gap = TITLE_FONT * 0.06f;
   Engine::UI::Text& left = Label(scene, group, "Before", {0, 0}, {0, TITLE_HEIGHT}, TITLE_FONT);
   Engine::UI::Text& right = Label(scene, group, "After", {0, 0}, {0, TITLE_HEIGHT}, TITLE_FONT);
   for (Engine::UI::Text* t : {&left, &right}) {
@@ -51,7 +51,7 @@ Engine::UI::Image& AddTitle(Engine::Scene& scene, GameObject& group, const std::
       Rect(scene, group, "O", {0.5f, 0.5f}, {start + leftWidth + gap + ring / 2, -TITLE_FONT * 0.02f}, {ring, ring})
           .GetGameObject();
   auto& image = ringObject.AddComponent<Engine::UI::Image>();
-  image.SetSprite(Engine::Sprite::Ring(1, 0.62f));
+  image.SetSprite(Engine::Sprite::Ring(1, 0.58f));
   image.SetColor(ACCENT);
   image.SetRaycastTarget(false);
   return image;
@@ -70,7 +70,7 @@ void AddVersion(Engine::Scene& scene, GameObject& safe) {
 }  // namespace
 
 void AddMenuScreen(Engine::Scene& scene, GameObject& canvas, const Localization::TextTable& texts) {
-  GameObject& safe = SafeArea(scene, Backdrop(scene, canvas, Engine::Color(0.02f, 0.02f, 0.06f, 0.55f)));
+  GameObject& safe = SafeArea(scene, Backdrop(scene, canvas, Engine::Color(0.02f, 0.02f, 0.06f, 0.72f)));
   auto& menu = canvas.AddComponent<CanvasMenu>();
 
   GameObject& title = Rect(scene, safe, "Title", {0.5f, 1}, {0, -TITLE_HEIGHT / 2}, {1200, TITLE_HEIGHT}).GetGameObject();

@@ -51,7 +51,7 @@ Row& AddRow(Engine::Scene& scene, GameObject& parent, const char* name, float y,
             const char* labelKey) {
   GameObject& o = Rect(scene, parent, name, {0.5f, 0.5f}, {0, y}, {ROW_WIDTH, BUTTON_HEIGHT}).GetGameObject();
   auto& face = o.AddComponent<Engine::UI::Image>();
-  face.SetSprite(Engine::Sprite::Box({1, BUTTON_HEIGHT / ROW_WIDTH}, 0.2f * BUTTON_HEIGHT / ROW_WIDTH));
+  face.SetSprite(Engine::Sprite::Box({ROW_WIDTH, BUTTON_HEIGHT}, CORNER));
   face.SetColor(ROW_FACE);
   auto& selectable = o.AddComponent<Engine::UI::Selectable>();
   Engine::UI::ColorBlock colors;
@@ -110,7 +110,7 @@ Row& AddVolumeRow(Engine::Scene& scene, GameObject& parent, const char* name, fl
     const float height = 40 + 8.0f * static_cast<float>(i);
     GameObject& visual = Rect(scene, zone, "Level", {0.5f, 0.5f}, {0, height / 2 - 56}, {slot - 14, height}).GetGameObject();
     auto& image = visual.AddComponent<Engine::UI::Image>();
-    image.SetSprite(Engine::Sprite::Box({1, height / (slot - 14)}, 0.15f));
+    image.SetSprite(Engine::Sprite::Box({slot - 14, height}, 6));
     image.SetRaycastTarget(false);
     row.m_VolumeBars.emplace_back(image);
   }

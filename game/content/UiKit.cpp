@@ -92,7 +92,7 @@ Shooter::ButtonSelection& MenuButton(Engine::Scene& scene, GameObject& parent, c
                                      bool clickSound) {
   GameObject& o = Rect(scene, parent, name, {0.5f, 0.5f}, position, {width, BUTTON_HEIGHT}).GetGameObject();
   auto& face = o.AddComponent<Engine::UI::Image>();
-  face.SetSprite(Engine::Sprite::Box({1, BUTTON_HEIGHT / width}, 0.2f * BUTTON_HEIGHT / width));
+  face.SetSprite(Engine::Sprite::Box({width, BUTTON_HEIGHT}, CORNER));
   face.SetColor(BUTTON_FACE);
   auto& button = o.AddComponent<Engine::UI::Button>();
   button.SetTargetGraphic(&face);

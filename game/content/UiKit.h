@@ -36,6 +36,7 @@ inline constexpr float PHONE_SCREEN_HEIGHT_MM = 65;
 inline constexpr float MIN_TOUCH_MM = 9;
 inline constexpr float CANVAS_HEIGHT = 1080;
 inline constexpr float BUTTON_HEIGHT = 152;
+inline constexpr float CORNER = 28;  // the radius of a button's corners
 // Kept clear of the screen's edges (rounded corners, a camera notch).
 inline constexpr glm::vec2 SAFE_MARGIN{96, 48};
 

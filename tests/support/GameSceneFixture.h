@@ -1,6 +1,7 @@
 #pragma once
 // The game's real scene, headless (no window, silent sound), stepped at a fixed frame time:
 // scenario tests drive it through the same joysticks and buttons a player uses.
+#include <functional>
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -20,10 +21,14 @@
 
 class GameSceneFixture : public SceneFixture {
  protected:
-  GameSceneFixture()
+  GameSceneFixture() : GameSceneFixture(nullptr) {}
+  // `beforeBuild` runs with the empty store in place, before the scene is built (a record
+  // saved by an earlier launch, the device's language).
+  explicit GameSceneFixture(const std::function<void()>& beforeBuild)
       : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
         m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
         content(Vorlaine::Content::LoadGameContent()) {
+    if (beforeBuild) beforeBuild();
     Vorlaine::Content::GameScene::Build(scene, content, Engine::AppOptions{});
     StepFrames(2);
   }

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/module/audio/AudioManager.h"
 
 namespace Vorlaine::Shooter {
@@ -17,7 +18,8 @@ using Shooter2D::AudioEvents;
 void ButtonSelection::OnEnable() {
   if (!m_Button) {
     m_Button = GetGameObject().GetComponent<Engine::UI::Button>();
-    m_Text = GetGameObject().GetComponentInChildren<Engine::UI::Text>();
+    // Its children are not yet active while it is being enabled.
+    m_Text = GetGameObject().GetComponentInChildren<Engine::UI::Text>(true);
     m_EventSystem = Engine::UI::EventSystem::Current();
     StartCoroutine(LoadLanguageAfterFirstEnable());
     return;
@@ -29,6 +31,18 @@ void ButtonSelection::Start() {
   // The record is read by now: the caption is in its language from the first frame, before
   // the first-enable wait picks up the selection.
   SetCurrentText();
+  // A language chosen while the button is shown (the settings' own back button) applies at once.
+  if (Localization::LocalizationManager* manager = Localization::LocalizationManager::Instance)
+    Listen(manager->OnLanguageChanged, [this](Core::Language) { Relabel(); });
+}
+
+void ButtonSelection::Relabel() {
+  if (!GetGameObject().ActiveInHierarchy()) return;
+  SetCurrentText();
+  const Engine::UI::EventSystem* events = m_EventSystem.Get();
+  Engine::UI::Text* text = m_Text.Get();
+  if (text && events && events->CurrentSelectedGameObject() == &GetGameObject())
+    text->SetText(Decorated());
 }
 
 Engine::Routine ButtonSelection::LoadLanguageAfterFirstEnable() {
@@ -61,7 +75,7 @@ void ButtonSelection::OnSelect() {
   OnSelectButton.Raise(*this);
   AudioManager::Play(AudioEvents::UI_Move);
   SetCurrentText();
-  if (Engine::UI::Text* text = m_Text.Get()) text->SetText(m_PrefixOnSelect + m_CurrentText + m_SuffixOnSelect);
+  if (Engine::UI::Text* text = m_Text.Get()) text->SetText(Decorated());
   ScaleLabel(SELECTED_SCALE, m_SelectSizeDuration);
 }
 

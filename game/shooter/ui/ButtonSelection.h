@@ -52,6 +52,9 @@ class ButtonSelection : public Engine::Component,
   Engine::Routine LoadLanguageAfterFirstEnable();
   void LoadLanguage();
   void SetCurrentText();
+  // The caption again in the current language, keeping the selection's look.
+  void Relabel();
+  std::string Decorated() const { return m_PrefixOnSelect + m_CurrentText + m_SuffixOnSelect; }
   void ScaleLabel(float scale, float duration);
 };
 

@@ -1,5 +1,7 @@
 #include "game/shooter/ui/CanvasSettings.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -24,11 +26,10 @@ void CanvasSettings::OnEnable() {
   if (m_Settings.empty()) return;
   BaseSettingArea* first = m_Settings.front().Get();
   if (!first) return;
-  Engine::UI::EventSystem* events = m_EventSystem.Get();
-  // Selecting the row's object tells the row, which makes itself current here.
-  if (events && events->CurrentSelectedGameObject() != &first->GetGameObject())
-    events->SetSelectedGameObject(&first->GetGameObject());
-  else Select(*first);
+  // The rows are enabled after this screen: they do not hear the selection, so the first
+  // one is made current here too.
+  if (Engine::UI::EventSystem* events = m_EventSystem.Get()) events->SetSelectedGameObject(&first->GetGameObject());
+  Select(*first);
 }
 
 void CanvasSettings::Select(BaseSettingArea& setting) {
@@ -48,22 +49,21 @@ void CanvasSettings::Select(BaseSettingArea& setting) {
 void CanvasSettings::SelectSound() { AudioManager::Play(AudioEvents::UI_Move); }
 
 void CanvasSettings::Update() {
-  if (m_WaitingTime > 0) {
-    m_WaitingTime -= Engine::Time::DeltaTime();
+  if (!m_PlayerInputAction) return;
+  const float x = m_PlayerInputAction->UI().Navigate().ReadValue<glm::vec2>().x;
+  // A push that ends lets the next one step at once: only holding waits between steps.
+  if (std::fabs(x) <= STICK_THRESHOLD) {
+    m_WaitingTime = 0;
     return;
   }
-  if (!m_PlayerInputAction) return;
+  m_WaitingTime -= Engine::Time::DeltaTime();
+  if (m_WaitingTime > Engine::Time::EPSILON) return;
   // With the back button selected there is no row to step.
   BaseSettingArea* row = m_CurrentSetting.Get();
   if (!row) return;
-  const float x = m_PlayerInputAction->UI().Navigate().ReadValue<glm::vec2>().x;
-  if (x > STICK_THRESHOLD) {
-    m_WaitingTime = REPEAT_TIME;
-    row->ToggleRight();
-  } else if (x < -STICK_THRESHOLD) {
-    m_WaitingTime = REPEAT_TIME;
-    row->ToggleLeft();
-  }
+  m_WaitingTime = REPEAT_TIME;
+  if (x > 0) row->ToggleRight();
+  else row->ToggleLeft();
 }
 
 void CanvasSettings::InMenu() {

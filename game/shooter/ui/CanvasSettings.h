@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: one current row at a time, changed by left and right (arrow keys,
-// the stick or d-pad, repeating every 0.2 s while held), and leaving it (the back button,
-// Cancel) writes the save record and returns to the menu.
+// the stick or d-pad: a push steps at once, holding it steps again every 0.2 s), and
+// leaving it (the back button, Cancel) writes the save record and returns to the menu.
 #include <memory>
 #include <vector>
 
