@@ -88,7 +88,8 @@ void AddCreditsScreen(Engine::Scene& scene, GameObject& canvas, const Localizati
   Shooter::ButtonSelection& back = MenuButton(scene, header, "Back", {0, 0}, backWidth, texts, "common.back");
   Engine::UI::RectTransform& backRect = Engine::UI::RequireRectTransform(back.GetGameObject());
   backRect.SetAnchors({0, 0.5f}, {0, 0.5f});
-  backRect.SetAnchoredPosition({backWidth / 2, 0});
+  // Clear of the edge by a quarter of its width, room for its caption to grow when selected.
+  backRect.SetAnchoredPosition({backWidth * 0.75f, 0});
   OnClick(back, credits, &Shooter::CanvasCredits::Back);
   Engine::UI::Text& hint = LocalizedLabel(scene, header, "Hint", {0, 0}, {1000, 60}, 28, texts, "credits.hold");
   hint.SetColor(DIM);

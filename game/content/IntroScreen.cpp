@@ -62,7 +62,7 @@ class MainSceneLoad final : public Shooter::SceneLoadOperation {
 };
 
 Engine::UI::Text& Notice(Engine::Scene& scene, GameObject& parent, float y) {
-  Engine::UI::Text& text = Label(scene, parent, "Notice", {0, y}, {1400, 120}, 44);
+  Engine::UI::Text& text = Label(scene, parent, "Notice", {0, y}, {1200, 120}, 44);
   text.SetColor(Engine::Color(1, 1, 1, 0.9f));
   return text;
 }

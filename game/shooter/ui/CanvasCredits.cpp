@@ -48,7 +48,7 @@ void CanvasCredits::Update() {
 void CanvasCredits::Back() {
   if (m_EndReached) return;
   m_EndReached = true;
-  StartCoroutine(CO_Leave(BACK_FADE, BACK_FADE));
+  StartCoroutine(CO_Leave(BACK_FADE, 0));
 }
 
 Engine::Routine CanvasCredits::CO_ReturnToMenu() {
@@ -56,9 +56,9 @@ Engine::Routine CanvasCredits::CO_ReturnToMenu() {
   co_await CO_Leave(1, 1);
 }
 
-Engine::Routine CanvasCredits::CO_Leave(float fade, float wait) {
+Engine::Routine CanvasCredits::CO_Leave(float fade, float waitAfter) {
   Fade(0, fade);
-  co_await Engine::WaitForSeconds(wait);
+  co_await Engine::WaitForSeconds(fade + waitAfter);
   if (Core::GameManager::Instance) Core::GameManager::Instance->Menu();
 }
 

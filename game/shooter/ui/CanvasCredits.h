@@ -39,7 +39,8 @@ class CanvasCredits : public Engine::Component {
 
  private:
   Engine::Routine CO_ReturnToMenu();
-  Engine::Routine CO_Leave(float fade, float wait);
+  // Fades out, waits `waitAfter` more, then opens the menu.
+  Engine::Routine CO_Leave(float fade, float waitAfter);
   void Fade(float alpha, float duration);
 
   std::unique_ptr<Engine::DefaultInputActions> m_PlayerInputAction;
