@@ -188,6 +188,19 @@ TEST_F(SettingsScreenTest, TheBarsFollowAHeldPointer) {
   EXPECT_EQ(LitBars("EffectVolume"), 0);
 }
 
+TEST_F(SettingsScreenTest, AFingerUsesTheArrows) {
+  OpenSettings();
+  Tap(Row("MusicVolume/Right"));
+  EXPECT_EQ(SelectedName(), "MusicVolume") << "touching a row makes it current";
+  EXPECT_EQ(save().MusicVolume, 80);
+  Tap(Row("MusicVolume/Left"));
+  Tap(Row("MusicVolume/Left"));
+  EXPECT_EQ(save().MusicVolume, 60);
+  Tap(Row("Language/Left"));
+  EXPECT_EQ(save().CurrentLanguage, Language::FRANCAIS);
+  EXPECT_EQ(SelectedName(), "Language");
+}
+
 TEST_F(SettingsScreenTest, APushWithTheBackButtonSelectedChangesNothing) {
   OpenSettings();
   for (int i = 0; i < 3; ++i) Press(SDL_SCANCODE_DOWN);

@@ -13,12 +13,16 @@ class VolumeSettingArea;
 class EffectVolumeSettingArea;
 class MusicVolumeSettingArea;
 
-// Clicks only: it never takes the selection from its row.
-class SettingArrow final : public Engine::Component, public Engine::UI::IPointerClickHandler {
+// It takes the press from its row (which would otherwise get it and the click with it) but
+// not the selection.
+class SettingArrow final : public Engine::Component,
+                           public Engine::UI::IPointerDownHandler,
+                           public Engine::UI::IPointerClickHandler {
  public:
   Engine::Ref<BaseSettingArea> m_Row;
   bool m_Right = false;
 
+  void OnPointerDown(Engine::UI::PointerEventData&) override {}
   void OnPointerClick(Engine::UI::PointerEventData&) override;
 };
 
