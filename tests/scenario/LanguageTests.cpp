@@ -14,6 +14,7 @@ namespace {
 using Vorlaine::Core::Language;
 
 struct Launch {
+  const char* name;
   const char* device;     // the system's locale
   bool tutorialDone;      // in the record saved by the last launch
   Language saved;         // the record's language
@@ -55,12 +56,13 @@ TEST_P(LanguageTest, TheScreensSpeakTheDevicesLanguageUntilTheTutorialIsDone) {
 INSTANTIATE_TEST_SUITE_P(Launches, LanguageTest,
                          ::testing::Values(
                              // A first launch follows the device.
-                             Launch{"fr_FR.UTF-8", false, Language::ENGLISH, Language::FRANCAIS},
-                             Launch{"de_DE.UTF-8", false, Language::ENGLISH, Language::ENGLISH},
+                             Launch{"FrenchDevice", "fr_FR.UTF-8", false, Language::ENGLISH, Language::FRANCAIS},
+                             Launch{"GermanDevice", "de_DE.UTF-8", false, Language::ENGLISH, Language::ENGLISH},
                              // Before the tutorial is done the device wins over a choice made in the settings.
-                             Launch{"en_GB.UTF-8", false, Language::FRANCAIS, Language::ENGLISH},
+                             Launch{"ChoiceBeforeTutorial", "en_GB.UTF-8", false, Language::FRANCAIS, Language::ENGLISH},
                              // After it, the saved language, whatever the device.
-                             Launch{"fr_CA.UTF-8", true, Language::ENGLISH, Language::ENGLISH},
-                             Launch{"en_US.UTF-8", true, Language::FRANCAIS, Language::FRANCAIS}));
+                             Launch{"EnglishAfterTutorial", "fr_CA.UTF-8", true, Language::ENGLISH, Language::ENGLISH},
+                             Launch{"FrenchAfterTutorial", "en_US.UTF-8", true, Language::FRANCAIS, Language::FRANCAIS}),
+                         [](const ::testing::TestParamInfo<Launch>& info) { return std::string(info.param.name); });
 
 }  // namespace

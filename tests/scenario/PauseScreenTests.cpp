@@ -64,8 +64,10 @@ TEST_F(PauseScreenTest, EveryWayBackResumesTheRun) {
 }
 
 TEST_F(PauseScreenTest, ThePressThatPausesDoesNotResume) {
-  StartRun(0);
-  PlaySeconds(1.2f);
+  PauseRun();
+  Press(SDL_SCANCODE_RETURN);
+  ASSERT_EQ(game().CurrentState, State::INGAME);
+  PlaySeconds(0.5f);
   // Escape is both the pause action and the screen's Cancel: held, it pauses once.
   InputDriver::Key(SDL_SCANCODE_ESCAPE, true);
   PlaySeconds(0.5f);
