@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
 
   GraphicsDeviceOptions window;
   window.headless = offscreen;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
   std::string error;
   std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create(window, &error);
   if (!device && !offscreen) {
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
   loop.screenshotFrame = options.screenshotFrame;
   loop.profile = options.profile;
   loop.eventBeforeFirstFrame = options.appEvent;
+  loop.keys = options.keys;
   const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
   Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
   return outcome.exitCode;

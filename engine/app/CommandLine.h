@@ -11,6 +11,11 @@ namespace Engine {
 // A platform event a scripted run delivers before its first frame, as a phone or the
 // desktop would at any moment.
 enum class ScriptedEvent { Background, Quit };
+// A key pressed at a frame of a scripted run (held for two frames).
+struct ScriptedKey {
+  int frame = 0;
+  int scancode = 0;  // an SDL_Scancode
+};
 
 struct AppOptions {
   bool help = false;
@@ -30,6 +35,9 @@ struct AppOptions {
   bool profile = false;
   bool fullscreen = false;
   std::optional<ScriptedEvent> appEvent;
+  int windowWidth = 1280;  // --window WxH: the window's (or the offscreen image's) shape
+  int windowHeight = 720;
+  std::vector<ScriptedKey> keys;
 };
 
 struct ParseResult {
