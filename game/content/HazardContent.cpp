@@ -31,6 +31,7 @@ constexpr glm::vec2 BAND_WIDTHS{1.5f, 8};
 constexpr glm::vec2 ASTEROID_SPEEDS{5, 60};
 constexpr float MAX_ORBIT = 6;
 constexpr float MAX_SPIN = 360;
+constexpr float ROCKS_OUT_OF_SIGHT = 3.5f;
 
 // The sides asteroids come from, with the salvo's turn that points its +x at them.
 constexpr std::array<std::pair<std::string_view, float>, 4> SIDES = {{{"Right", 0}, {"Top", 90}, {"Left", 180}, {"Bottom", 270}}};
@@ -92,7 +93,8 @@ WaveContent AsteroidSalvo(WaveEntry& entry, const WaveContentPlace& place) {
   const float extent = flight.y - flight.x;
   layout.bandCentre = glm::dot(Centre(place.arena) - place.position, towardsSide);
   layout.bandLength = extent + 1;
-  layout.startX = layout.bandCentre + extent / 2 + ASTEROID_RADIUS * 2;
+  // Out of sight until they fly, on any screen shape.
+  layout.startX = layout.bandCentre + extent / 2 + ROCKS_OUT_OF_SIGHT;
   return {AsteroidSalvoTemplate(std::move(layout)), 0};
 }
 

@@ -46,11 +46,12 @@ C& AddHarm(GameObject& o, A&&... args) {
 void AddAsteroid(GameObject& salvo, Shooter::Asteroids& asteroids, int index, glm::vec3 at) {
   GameObject& rock = AddChild(salvo, "Asteroid", at);
   AddHarm<Engine::CircleCollider2D>(rock, ASTEROID_RADIUS);
-  // Rocks of five to seven sides, each turned its own way.
+  // Lumpy rocks of seven to nine bumps, each turned its own way: no enemy is drawn so.
   GameObject& shape = AddChild(rock, "Rock");
   shape.GetTransform().SetLocalEulerAngles({0, 0, 37.0f * static_cast<float>(index)});
-  AddSprite(shape, Sprite::Polygon(5 + index % 3, ASTEROID_RADIUS * 2.2f).Outlined(OUTLINE), HAZARD_ORDER);
-  AddSprite(AddChild(shape, "Core"), Sprite::Polygon(5 + index % 3, ASTEROID_RADIUS * 1.2f), HAZARD_ORDER, Color(1, 1, 1, 0.25f));
+  const int bumps = 7 + index % 3;
+  AddSprite(shape, Sprite::Star(bumps, 0.78f, ASTEROID_RADIUS * 2.3f).Outlined(OUTLINE), HAZARD_ORDER);
+  AddSprite(AddChild(shape, "Core"), Sprite::Star(bumps, 0.8f, ASTEROID_RADIUS * 1.5f), HAZARD_ORDER, Color(1, 1, 1, 0.3f));
   AddGlow(rock, ASTEROID_RADIUS * 4, HAZARD_ORDER - 1, Color(1, 1, 1, 0.15f));
   asteroids.m_Asteroids.push_back(rock);
 }
