@@ -70,9 +70,9 @@ Engine::UI::CanvasGroup& AddBossTitle(GameObject& group, const BossTitle& title)
   fade.SetAlpha(0);
   fade.SetBlocksRaycasts(false);
   const bool french = BossLook::French();
-  GameObject& banner = BossLook::AddRect(canvas, "Banner", {0, 250}, {1400, 260}).GetGameObject();
+  GameObject& banner = BossLook::AddRect(canvas, "Banner", {0, 300}, {1400, 260}).GetGameObject();
   auto& colours = banner.AddComponent<Shooter::TextBossColorSwitcher>();
-  colours.m_Texts.push_back(BossLook::AddLabel(banner, "Name", {0, 30}, 120, french ? title.french : title.english));
+  colours.m_Texts.push_back(BossLook::AddLabel(banner, "Name", {0, 30}, 100, french ? title.french : title.english));
   colours.m_Texts.push_back(BossLook::AddLabel(banner, "Tagline", {0, -80}, 40, french ? title.taglineFrench : title.taglineEnglish));
   auto& line = BossLook::AddRect(banner, "Line", {0, -38}, {620, 6}).GetGameObject().AddComponent<Engine::UI::Image>();
   line.SetSprite(Sprite::Capsule({1, 0.01f}));
@@ -111,7 +111,7 @@ Engine::ParticleSystem& AddRoar(GameObject& at, float reach) {
 
 Engine::ObjectTemplate BossExplosionTemplate(float size) {
   return Engine::ObjectTemplate("BossExplosion", [size](GameObject& root) {
-      using namespace TemplateParts;
+    using namespace TemplateParts;
     const Color enemy = EnemyColor();
     AddBurst(root, {.count = 80, .speed = {size * 2, size * 7}, .lifetime = {0.5f, 1.2f}, .size = {0.12f, 0.3f}, .color = enemy, .drag = 1.5f})
         .SetSortingOrder(BossLook::EXPLOSION_ORDER);

@@ -94,7 +94,7 @@ std::vector<Sprite> DiscFrames() {
 
 Engine::ObjectTemplate AsteroidSalvoTemplate(AsteroidSalvoLayout layout) {
   return Engine::ObjectTemplate("AsteroidSalvo", [layout = std::move(layout)](GameObject& root) {
-      using namespace TemplateParts;
+    using namespace TemplateParts;
     const Color enemy = EnemyColor();
     root.GetTransform().SetEulerAngles({0, 0, layout.angle});
     auto& salvo = root.AddComponent<Shooter::Asteroids>();
@@ -123,7 +123,7 @@ Engine::ObjectTemplate AsteroidSalvoTemplate(AsteroidSalvoLayout layout) {
 
 Engine::ObjectTemplate LaserFenceTemplate(LaserFenceLayout layout) {
   return Engine::ObjectTemplate("LaserFence", [layout](GameObject& root) {
-      using namespace TemplateParts;
+    using namespace TemplateParts;
     const Color enemy = EnemyColor();
     root.AddComponent<Shooter::WaveBehaviour>().m_DestroyAfter = layout.lifetime;
     GameObject& laserObject = AddChild(root, "Laser");
@@ -151,7 +151,7 @@ Engine::ObjectTemplate LaserFenceTemplate(LaserFenceLayout layout) {
 
 Engine::ObjectTemplate ElectricDiscsTemplate(ElectricDiscsLayout layout) {
   return Engine::ObjectTemplate("ElectricDiscs", [layout](GameObject& root) {
-      using namespace TemplateParts;
+    using namespace TemplateParts;
     const Color enemy = EnemyColor();
     root.AddComponent<Shooter::WaveBehaviour>().m_DestroyAfter = layout.lifetime;
     if (layout.radius > 0) {

@@ -29,11 +29,19 @@ constexpr int FLOOR_ORDER = 1;
 constexpr int BODY_ORDER = 9;
 constexpr int BULLET_ORDER = 9;
 // Drawn at 1 / Boss_Knight::FULL_SCALE: the knight is shown at 0.6 of its authored size.
-constexpr float BODY = 2.9f;
+constexpr float BODY = 3.4f;
 constexpr float OUTLINE = 0.16f;
-constexpr float BODY_RADIUS = 1.3f;
-constexpr glm::vec3 HORN_START{0, 1.1f, 0};
-constexpr glm::vec3 HORN_GROWN{0, 1.95f, 0};
+constexpr float BODY_RADIUS = 1.5f;
+constexpr glm::vec3 HORN_START{0, 1.3f, 0};
+constexpr glm::vec3 HORN_GROWN{0, 2.25f, 0};
+
+// A bullet root: tagged and layered as every enemy bullet, so the ship takes it as one.
+template <class B>
+B& BossBulletRoot(GameObject& root) {
+  root.SetTag(ENEMY_BULLET_TAG);
+  root.SetLayer(Layers::ENEMY_BULLETS);
+  return root.AddComponent<B>();
+}
 
 const BossTitle TITLE{"THE KNIGHT", "LE CHEVALIER", "Keeper of the arena", "Gardien de l'arène"};
 
@@ -106,7 +114,7 @@ std::vector<glm::vec2> KnightLandingPlaces() { return {{-7.5f, 3.2f}, {7.5f, 3.2
 
 Engine::ObjectTemplate KnightTemplate() {
   return Engine::ObjectTemplate("KnightFight", [](GameObject& group) {
-      using namespace TemplateParts;
+    using namespace TemplateParts;
     GameObject& o = AddBossObject(group, "Knight");
     auto& knight = o.AddComponent<Shooter::Boss_Knight>();
     KnightLook::BuildKnight(o, knight);
@@ -119,10 +127,8 @@ Engine::ObjectTemplate KnightTemplate() {
 
 Engine::ObjectTemplate KnightBulletTemplate() {
   return Engine::ObjectTemplate("KnightBullet", [](GameObject& root) {
-      using namespace TemplateParts;
-    root.SetTag(ENEMY_BULLET_TAG);
-    root.SetLayer(Layers::ENEMY_BULLETS);
-    auto& bullet = root.AddComponent<Shooter::KnightBulletBehaviour>();
+    using namespace TemplateParts;
+    auto& bullet = KnightLook::BossBulletRoot<Shooter::KnightBulletBehaviour>(root);
     bullet.m_Speed = 9;
     bullet.m_DestructionDelay = 3;
     root.AddComponent<Engine::CircleCollider2D>(0.2f);
@@ -136,10 +142,8 @@ Engine::ObjectTemplate KnightBulletTemplate() {
 
 Engine::ObjectTemplate ShockwaveRingTemplate() {
   return Engine::ObjectTemplate("ShockwaveRing", [](GameObject& root) {
-      using namespace TemplateParts;
-    root.SetTag(ENEMY_BULLET_TAG);
-    root.SetLayer(Layers::ENEMY_BULLETS);
-    auto& ring = root.AddComponent<Shooter::WaveBullet>();
+    using namespace TemplateParts;
+    auto& ring = KnightLook::BossBulletRoot<Shooter::WaveBullet>(root);
     ring.m_DestructionDelay = 1;
     // A shockwave goes on through the ship.
     ring.m_DestroyOnTouch = false;

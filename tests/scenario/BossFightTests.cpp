@@ -26,8 +26,6 @@ using Vorlaine::Shooter::BossPhase;
 using Vorlaine::Shooter::WaveInfo;
 using Vorlaine::Shooter::Skills::Library;
 
-constexpr float FRAME = 1.0f / 60;
-
 class BossFightTest : public WaveFixture {
  protected:
   // Vanilla's run at its fifteenth wave, once the Knight has made its entrance.
@@ -77,7 +75,7 @@ TEST_F(BossFightTest, AFinalBossOverkilledEndsAtZeroReportsOneKillAndWinsSixSeco
   EXPECT_EQ(ship().LifePoints(), lives);
 
   // The white screen fades in from 2 s to 6 s, then the run is won.
-  Play(2 - FRAME);
+  Play(2 - FRAME_TIME);
   EXPECT_FLOAT_EQ(WhiteScreenAlpha(knight), 0);
   Play(2);
   EXPECT_NEAR(WhiteScreenAlpha(knight), 0.5f, 0.02f);
@@ -118,10 +116,10 @@ TEST_F(BossFightTest, HitsUnderATenthOfASecondApartAlternateTheFlashAndTheDefaul
   StepFrames(3);
   knight.TakeDamage(1);
   EXPECT_EQ(body.GetColor(), knight.m_DefaultColor);
-  Play(0.1f - FRAME);
+  Play(0.1f - FRAME_TIME);
   knight.TakeDamage(1);
   EXPECT_EQ(body.GetColor(), knight.m_FeedbackColor);
-  Play(0.1f + FRAME);
+  Play(0.1f + FRAME_TIME);
   EXPECT_EQ(body.GetColor(), knight.m_DefaultColor) << "0.1 s after the last hit";
 }
 
@@ -130,7 +128,7 @@ TEST_F(BossFightTest, HitsUnderATenthOfASecondApartAlternateTheFlashAndTheDefaul
 TEST_F(BossFightTest, ABossLeftForTheMenuGoesWithItsPendingWin) {
   Boss_Knight& knight = FinalKnight();
   knight.TakeDamage(knight.m_LifePoints);
-  Play(6 - FRAME);
+  Play(6 - FRAME_TIME);
   // Paused time stands still: the Win falls due in the frame the menu opens.
   PauseGame();
   LeaveForTheMenu();
@@ -168,9 +166,9 @@ TEST_F(BossFightTest, ABossOfAnEarlierWaveCountsItsKillLaterAndNeverWins) {
   knight.TakeDamage(knight.m_LifePoints);
   EXPECT_EQ(m_Kills, 0) << "the kill is reported 3.5 s later";
   EXPECT_FALSE(Library::Instance->BossKilled);
-  Play(3.5f - FRAME);
+  Play(3.5f - FRAME_TIME);
   EXPECT_EQ(m_Kills, 0);
-  Play(2 * FRAME);
+  Play(2 * FRAME_TIME);
   EXPECT_EQ(m_Kills, 1);
   Play(0.2f);
   EXPECT_EQ(Find<Boss_Knight>(), nullptr) << "removed 3.6 s after its death";
