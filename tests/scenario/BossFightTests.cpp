@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/module/pooling/PoolManager.h"
 #include "game/shooter/bosses/Boss_Knight.h"
+#include "game/shooter/bosses/ExplosionBoss.h"
 #include "game/shooter/enemies/WaveInfo.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "game/shooter/skills/Library.h"
@@ -175,6 +176,30 @@ TEST_F(BossFightTest, ABossOfAnEarlierWaveCountsItsKillLaterAndNeverWins) {
   Play(5);
   EXPECT_EQ(game().CurrentState, State::INGAME);
   EXPECT_FALSE(game().HasWon);
+}
+
+// The death explosion's lights come on half a second apart, each over a second, to 0.8.
+TEST_F(BossFightTest, TheDeathExplosionsLightsComeOnOneAfterTheOther) {
+  Boss_Knight& knight = FinalKnight();
+  knight.TakeDamage(knight.m_LifePoints);
+  auto* explosion = knight.GetGameObject().GetComponentInChildren<Vorlaine::Shooter::ExplosionBoss>();
+  ASSERT_NE(explosion, nullptr) << "the explosion goes off on the boss";
+  ASSERT_EQ(explosion->m_LightEffect.size(), 3u);
+  auto alpha = [&](size_t light) { return explosion->m_LightEffect[light].Renderers[0]->GetColor().a; };
+  StepFrames(1);  // it starts, and its lights' time with it
+  EXPECT_GT(alpha(0), 0);
+  EXPECT_FLOAT_EQ(alpha(1), 0);
+  EXPECT_FLOAT_EQ(alpha(2), 0);
+  Play(1 - FRAME_TIME);
+  EXPECT_FLOAT_EQ(alpha(0), 0.8f);
+  EXPECT_GT(alpha(1), 0);
+  EXPECT_LT(alpha(1), 0.8f);
+  EXPECT_FLOAT_EQ(alpha(2), 0) << "its turn comes at 1 s";
+  Play(1);
+  EXPECT_FLOAT_EQ(alpha(1), 0.8f);
+  EXPECT_FLOAT_EQ(alpha(2), 0.8f);
+  for (const auto& light : explosion->m_LightEffect)
+    for (const auto& renderer : light.Renderers) EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.8f);
 }
 
 }  // namespace
