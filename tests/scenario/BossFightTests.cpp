@@ -89,6 +89,24 @@ TEST_F(BossFightTest, AFinalBossOverkilledEndsAtZeroReportsOneKillAndWinsSixSeco
   EXPECT_EQ(Find<Boss_Knight>(), nullptr) << "the boss's group goes with the run";
 }
 
+// A pause during the last boss's death ends the ship's immortality; a ship then lost before
+// the Win must not end the won run a second time, as lost, on the result screen.
+TEST_F(BossFightTest, AShipLostAfterTheLastBossDiedLeavesTheRunWonAndEndedOnce) {
+  Boss_Knight& knight = FinalKnight();
+  int results = 0;
+  game().OnStateChanged.Subscribe([&](State s) { results += s == State::RESULT; });
+  knight.TakeDamage(knight.m_LifePoints);
+  PauseGame();
+  ResumeGame();
+  ASSERT_FALSE(Library::Instance->Immortal);
+  Play(5);
+  ship().TakeDamage(ship().LifePoints());  // its loss is due 1.5 s later
+  Play(3);
+  EXPECT_EQ(results, 1);
+  EXPECT_EQ(game().CurrentState, State::RESULT);
+  EXPECT_TRUE(game().HasWon);
+}
+
 TEST_F(BossFightTest, AHitDuringThePauseDoesNothing) {
   Boss_Knight& knight = FinalKnight();
   const int life = knight.m_LifePoints;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/KnightTemplate.h"
 #include "game/module/pooling/PoolManager.h"
@@ -171,6 +172,21 @@ TEST_F(KnightTest, ItsBulletsAndRingsReturnToTheirPoolsOnceTheKnightIsGone) {
   EXPECT_EQ(Find<Boss_Knight>(), nullptr);
   EXPECT_EQ(Find<KnightBulletBehaviour>(), nullptr) << "no knight bullet flies on into the result screen";
   EXPECT_EQ(Find<WaveBullet>(), nullptr);
+}
+
+// Its third phase cancels every pending call, the banner's fade among them: a knight brought
+// down that far in its first seconds would keep its title up for the whole fight.
+TEST_F(KnightTest, AThirdPhaseReachedWhileTheBannerIsUpFadesTheBanner) {
+  StartRunWith(OneWave(R"("Boss": "Knight")", {0, 1.5f}));
+  Boss_Knight& knight = PlayUntilSpawned<Boss_Knight>();
+  Play(1.2f);
+  ship().GetTransform().SetPosition({-10, 5, 0});
+  ASSERT_FLOAT_EQ(knight.m_TitleGroup->Alpha(), 1) << "the banner is up until 3.8 s";
+  knight.TakeDamage(knight.m_LifePoints - Boss_Knight::PHASE_3_LIFE);
+  Play(0.4f);
+  EXPECT_FLOAT_EQ(knight.m_TitleGroup->Alpha(), 0);
+  Play(5);
+  EXPECT_FLOAT_EQ(knight.m_TitleGroup->Alpha(), 0);
 }
 
 }  // namespace
