@@ -2,6 +2,8 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/content/BossParts.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/Effects.h"

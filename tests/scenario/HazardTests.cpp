@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/shooter/enemies/Asteroids.h"
 #include "game/shooter/enemies/ElectricDiscBehaviour.h"
 #include "game/shooter/enemies/LaserBehaviour.h"

@@ -1,5 +1,7 @@
 #include "game/shooter/bosses/BossBullet.h"
 
+#include "engine/core/Transform.h"
+
 namespace Vorlaine::Shooter {
 
 void BossBullet::RememberLauncher(Engine::Transform* launcher) {
