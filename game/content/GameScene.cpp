@@ -74,6 +74,8 @@ void AddSystems(Scene& scene) {
   physics.IgnoreLayerCollision(Layers::BOUNCE_TARGETS, Layers::BOUNCE_TARGETS);
   for (int layer : {Layers::PLAYER_BULLETS, Layers::BOUNCE_TARGETS, Layers::ENEMY_BULLETS})
     physics.IgnoreLayerCollision(Layers::ENEMY_BULLETS, layer);
+  for (int layer : {Layers::PLAYER_BULLETS, Layers::BOUNCE_TARGETS, Layers::ENEMY_BULLETS, Layers::HAZARDS})
+    physics.IgnoreLayerCollision(Layers::HAZARDS, layer);
   // The aim targets exist for the aim ray alone.
   for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
   Engine::AudioSystem::Of(scene);
