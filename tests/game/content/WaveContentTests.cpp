@@ -54,17 +54,21 @@ class ShippedWavesTest : public SceneFixture {
   static inline std::vector<Vorlaine::Shooter::SpaceShipData> s_Ships;
 };
 
-TEST_F(ShippedWavesTest, EveryShipHasFourteenWavesUntilItsBossComes) {
+// Fourteen waves of enemies and hazards, then (once it is built) the ship's boss.
+TEST_F(ShippedWavesTest, EveryShipHasFourteenWavesBeforeItsBoss) {
   ASSERT_EQ(s_Ships.size(), 6u);
-  for (const auto& ship : s_Ships) EXPECT_EQ(ship.Waves.size(), 14u) << ship.SpaceShipName_ENG;
+  for (const auto& ship : s_Ships) {
+    EXPECT_GE(ship.Waves.size(), 14u) << ship.SpaceShipName_ENG;
+    EXPECT_LE(ship.Waves.size(), 15u) << ship.SpaceShipName_ENG;
+  }
 }
 
 TEST_F(ShippedWavesTest, EveryRunRampsUpFromFollowersToCrowdsOfAllKinds) {
   for (const auto& ship : s_Ships) {
     SCOPED_TRACE(ship.SpaceShipName_ENG);
     std::vector<WaveMix> mixes;
-    for (const auto& wave : ship.Waves) mixes.push_back(Mix(wave));
-    ASSERT_EQ(mixes.size(), 14u);
+    ASSERT_GE(ship.Waves.size(), 14u);
+    for (size_t w = 0; w < 14; ++w) mixes.push_back(Mix(ship.Waves[w]));
     for (int w = 0; w < 2; ++w) {
       EXPECT_EQ(mixes[w].Of(PoolType::ENEMY_DEFAULT), mixes[w].Total()) << "wave " << w + 1 << ": followers only";
       EXPECT_GE(mixes[w].Total(), 4) << "wave " << w + 1;
