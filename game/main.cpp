@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
 
   GraphicsDeviceOptions window;
   window.headless = offscreen;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
   std::string error;
   std::unique_ptr<GraphicsDevice> device = GraphicsDevice::Create(window, &error);
   if (!device && !offscreen) {
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
   loop.profile = options.profile;
   loop.eventBeforeFirstFrame = options.appEvent;
   loop.drawEveryFrame = options.drawEveryFrame;
+  loop.keys = options.keys;
   const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
   Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
   const auto* report = scene.FindObjectOfType<Vorlaine::Content::RunReport>();

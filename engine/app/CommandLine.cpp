@@ -1,5 +1,7 @@
 #include "engine/app/CommandLine.h"
 
+#include <SDL_keyboard.h>
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -13,6 +15,33 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "1280x720": each side from 64 to 16384 pixels.
+bool ParseWindow(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) return false;
+  return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
+// "600:Down,640:Return": SDL key names, frames from 1 on.
+std::string ParseKeys(const std::string& text, std::vector<ScriptedKey>& keys) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, end - start);
+    const size_t colon = item.find(':');
+    ScriptedKey key;
+    if (colon == std::string::npos || !ParseNumber(item.substr(0, colon), key.frame) || key.frame < 1)
+      return fmt::format("--keys: '{}' is not FRAME:KEY (a frame from 1 on, then an SDL key name)", item);
+    const std::string name = item.substr(colon + 1);
+    key.scancode = SDL_GetScancodeFromName(name.c_str());
+    if (key.scancode == SDL_SCANCODE_UNKNOWN) return fmt::format("--keys: '{}' is not a key name (try Return, Escape, Down)", name);
+    keys.push_back(key);
+    start = end + 1;
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string Usage(const std::string& program) {
@@ -23,6 +52,7 @@ std::string Usage(const std::string& program) {
       "  --version              print the game's version\n"
       "  --fullscreen           start in full screen (F11 toggles it)\n"
       "  --data-dir DIR         keep the save and the log in DIR\n"
+      "  --window WxH           the window's size in pixels (default 1280x720)\n"
       "  --quickstart [SHIP]    skip the menus and fly ship SHIP (0-5, default 0)\n"
       "  --bullet KIND          with --quickstart: fire this bullet kind\n"
       "  --autopilot            the built-in pilot flies the run (a demo; any control\n"
@@ -41,6 +71,7 @@ std::string Usage(const std::string& program) {
       "  --seed N               seed the random generator\n"
       "  --screenshot FILE      save a PNG of a frame\n"
       "  --at FRAME             the frame to save (default: the last)\n"
+      "  --keys LIST            press keys at frames: FRAME:KEY,... (SDL key names)\n"
       "  --gallery DIR          render the look gallery into DIR and exit\n"
       "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
       "  --out FILE             output file of --render-sound\n"
@@ -97,6 +128,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.renderSound)) return fail("--render-sound needs a sound event name");
     } else if (a == "--out") {
       if (!value(o.soundOut)) return fail("--out needs a file name");
+    } else if (a == "--window") {
+      if (!value(v) || !ParseWindow(v, o.windowWidth, o.windowHeight))
+        return fail("--window needs WIDTHxHEIGHT in pixels, 64 to 16384 each (e.g. 2340x1080)");
+    } else if (a == "--keys") {
+      if (!value(v)) return fail("--keys needs FRAME:KEY,... (e.g. 600:Down,640:Return)");
+      if (std::string error = ParseKeys(v, o.keys); !error.empty()) return fail(error);
     } else if (a == "--bullet") {
       if (!value(o.bullet)) return fail("--bullet needs a bullet kind");
     } else if (a == "--app-event") {

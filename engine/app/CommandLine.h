@@ -11,6 +11,11 @@ namespace Engine {
 // A platform event a scripted run delivers before its first frame, as a phone or the
 // desktop would at any moment.
 enum class ScriptedEvent { Background, Quit };
+// A key pressed at a frame of a scripted run (held for two frames).
+struct ScriptedKey {
+  int frame = 0;
+  int scancode = 0;  // an SDL_Scancode
+};
 
 struct AppOptions {
   bool help = false;
@@ -37,6 +42,9 @@ struct AppOptions {
   bool untilEnd = false;
   std::string report;
   bool drawEveryFrame = false;
+  int windowWidth = 1280;  // --window WxH: the window's (or the offscreen image's) shape
+  int windowHeight = 720;
+  std::vector<ScriptedKey> keys;
 };
 
 // How long a headless run given --until-end may last without --frames: an hour of play.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 
@@ -25,6 +26,7 @@ struct LoopSettings {
   bool drawEveryFrame = false;
   float fixedFrameTime = 1.0f / 60.0f;
   std::optional<ScriptedEvent> eventBeforeFirstFrame;
+  std::vector<ScriptedKey> keys;
 };
 
 struct LoopOutcome {

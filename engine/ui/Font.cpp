@@ -123,6 +123,8 @@ Font* Font::Find(std::string_view family, std::string_view style, std::string_vi
 
 Font* Font::Wording() { return Find("DejaVu Sans", "Book", "fonts-dejavu-core"); }
 
+Font* Font::Heading() { return Find("DejaVu Sans", "Bold", "fonts-dejavu-core"); }
+
 Font* Font::Digit() { return Find("DejaVu Sans Mono", "Bold", "fonts-dejavu-core"); }
 
 bool Font::HasGlyph(char32_t c) const { return FT_Get_Char_Index(m_Face->face, c) != 0; }

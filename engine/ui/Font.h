@@ -27,6 +27,8 @@ class Font {
 
   // The font of labels and wording: DejaVu Sans, with every accent French needs.
   static Font* Wording();
+  // The font of titles and buttons: DejaVu Sans Bold.
+  static Font* Heading();
   // The font of numbers: DejaVu Sans Mono Bold. Its digits all have one width, so a counting
   // number does not jitter as it changes.
   static Font* Digit();

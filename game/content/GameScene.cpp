@@ -34,6 +34,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/OptionsManager.h"
 #include "game/core/TimeManager.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/module/audio/AudioManager.h"
 #include "game/module/audio/GameAudio.h"
 #include "game/module/pooling/PoolManager.h"
@@ -53,6 +54,7 @@
 #include "game/shooter/skills/Library.h"
 #include "game/shooter/skills/SkillAssets.h"
 #include "game/shooter/skills/SkillManager.h"
+#include "game/shooter/ui/PointerVisibility.h"
 
 namespace Vorlaine::Content {
 namespace {
@@ -74,6 +76,8 @@ void AddSystems(Scene& scene) {
   physics.IgnoreLayerCollision(Layers::BOUNCE_TARGETS, Layers::BOUNCE_TARGETS);
   for (int layer : {Layers::PLAYER_BULLETS, Layers::BOUNCE_TARGETS, Layers::ENEMY_BULLETS})
     physics.IgnoreLayerCollision(Layers::ENEMY_BULLETS, layer);
+  for (int layer : {Layers::PLAYER_BULLETS, Layers::BOUNCE_TARGETS, Layers::ENEMY_BULLETS, Layers::HAZARDS})
+    physics.IgnoreLayerCollision(Layers::HAZARDS, layer);
   // The aim targets exist for the aim ray alone.
   for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
   Engine::AudioSystem::Of(scene);
@@ -87,6 +91,8 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   managers.AddComponent<Core::OptionsManager>();
   managers.AddComponent<Module::Audio::AudioManager>(Module::Audio::GameAudio::ManagerFields());
   managers.AddComponent<Core::GameManager>();
+  managers.AddComponent<Localization::LocalizationManager>();
+  managers.AddComponent<Shooter::PointerVisibility>();
   managers.AddComponent<Shooter::Skills::Library>();
   auto& skills = managers.AddComponent<Shooter::Skills::SkillManager>();
   skills.DefaultSkills = content.skills;
@@ -161,6 +167,9 @@ GameContent LoadGameContent() {
   LoadWaves(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
+  // The input front-end is wired to these; a file without them is refused here, by name.
+  content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});
+  content.texts = Localization::TextTable::Load(Engine::AssetsDirectory() / "texts");
   return content;
 }
 
@@ -168,7 +177,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddSystems(scene);
   GameObject& managers = AddManagers(scene, content);
   GameObject& controls = AddInput(scene, content);
-  AddScreens(scene, managers, controls);
+  AddScreens(scene, managers, controls, content.texts);
   AddCameraRig(scene);
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());

@@ -12,5 +12,7 @@ inline constexpr int AIM_LOCK = 10;
 inline constexpr int PLAYER = 11;
 inline constexpr int EYE_LASER_OBSTACLES = 12;
 inline constexpr int ENEMY_BULLETS = 13;
+// Asteroids, lasers and discs: they meet the ship alone.
+inline constexpr int HAZARDS = 14;
 
 }  // namespace Vorlaine::Content::Layers

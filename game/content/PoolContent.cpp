@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/KnightTemplate.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/module/pooling/ObjectPool.h"
 #include "game/module/pooling/PoolManager.h"
@@ -37,6 +38,7 @@ void AddPools(Engine::Scene& scene, Module::Pooling::PoolManager& manager) {
   Engine::GameObject& root = scene.CreateObject("Pools");
   ApplyProjectilePools(manager, &root.GetTransform());
   ApplyPools(manager, EnemyPools(), &root.GetTransform());
+  ApplyPools(manager, BossPools(), &root.GetTransform());
 }
 
 }  // namespace Vorlaine::Content

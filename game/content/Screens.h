@@ -1,16 +1,20 @@
 #pragma once
-// The screen canvases of the states and the manager that switches them. Screens built so
-// far: the in-game screen (the overwhelm gauge and the run clock), the pause screen and the
-// on-screen controls; the others are
-// empty canvases that the menus will fill.
+// The screen canvases of the states and the manager that switches them, and the intro shown
+// first. Screens built so far: the intro, the main menu, the in-game screen (the overwhelm
+// gauge and the run clock), the pause screen, the settings, the credits and the on-screen
+// controls; the others are empty canvases for the screens still to come.
 namespace Engine {
 class GameObject;
 class Scene;
 }  // namespace Engine
+namespace Vorlaine::Localization {
+class TextTable;
+}
 
 namespace Vorlaine::Content {
 
 // `controls` is the canvas of the on-screen joysticks.
-void AddScreens(Engine::Scene& scene, Engine::GameObject& managers, Engine::GameObject& controls);
+void AddScreens(Engine::Scene& scene, Engine::GameObject& managers, Engine::GameObject& controls,
+                const Localization::TextTable& texts);
 
 }  // namespace Vorlaine::Content

@@ -1,6 +1,8 @@
 #include "game/content/WaveContent.h"
 
+#include "game/content/BossContent.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/HazardContent.h"
 #include "game/shooter/enemies/EnemyGroup.h"
 #include "game/shooter/skills/Library.h"
 
@@ -9,6 +11,8 @@ namespace Vorlaine::Content {
 Shooter::WaveLoadSettings WaveSettings() {
   Shooter::WaveLoadSettings settings;
   Shooter::EnemyGroup::AddTo(settings.kinds);
+  HazardContent::AddTo(settings.kinds);
+  BossContent::AddTo(settings.kinds);
   settings.arena = {Shooter::Skills::Library::ARENA_X, Shooter::Skills::Library::ARENA_Y};
   settings.apparition = &AddApparitionEffect;
   return settings;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "engine/app/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -51,6 +52,18 @@ std::string TimeManager::GetCurrentTime() const {
 
 void PauseManager::Start() {
   if (Shooter::InputManager::Instance) Listen(Shooter::InputManager::Instance->OnPause, [this] { TryToPause(); });
+  Listen(Engine::Application::OnFocusChanged(), [this](bool focused) { FocusChanged(focused); });
+}
+
+void PauseManager::FocusChanged(bool focused) {
+  if (!focused) {
+    TryToPause();
+    return;
+  }
+  // The sound manager resumes every sound when the focus returns (it listened first); a
+  // game paused by the focus loss waits for its pause screen.
+  if (GameManager::Instance && GameManager::Instance->CurrentState == State::PAUSE)
+    Module::Audio::AudioManager::AudioPause();
 }
 
 void PauseManager::TryToPause() {

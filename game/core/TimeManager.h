@@ -45,11 +45,15 @@ class TimeManager : public Engine::Component {
   void Behave(State state);
 };
 
-// Turns the pause input into the PAUSE state, freezing time and sound.
+// Turns the pause input into the PAUSE state, freezing time and sound. A window that loses
+// the focus during play pauses the game the same way.
 class PauseManager : public Engine::Component {
  public:
   void Start() override;
   void TryToPause();
+
+ private:
+  void FocusChanged(bool focused);
 };
 
 }  // namespace Vorlaine::Core

@@ -6,6 +6,7 @@
 
 #include "game/module/pooling/ObjectPool.h"
 #include "game/module/pooling/PoolManager.h"
+#include "game/shooter/enemies/EnemyManager.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "game/shooter/skills/Library.h"
 #include "support/GameSceneFixture.h"
@@ -69,7 +70,10 @@ TEST_F(ArenaBoundsTest, ShipDashAndBulletsKeepToTheArenasBounds) {
     Library::Instance->ClampY = c.arenaY;
     EXPECT_EQ(Library::BodyRangeX(), c.shipX) << "what the enemies keep to";
     EXPECT_EQ(Library::BodyRangeY(), c.shipY);
+    content.ships.at(0).Waves.clear();  // nothing in the arena but the ship and its bullets
     StartRun(0);
+    // The ship alone: enemies reaching it in its corners would hit it and eat its bullets.
+    Vorlaine::Shooter::EnemyManager::Instance->CancelInvoke("CreateWave");
     gun().m_OverwhelmPerShoot = 0;
     Step(1.2f);
 

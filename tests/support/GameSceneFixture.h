@@ -3,6 +3,7 @@
 // scenario tests drive it through the same joysticks and buttons a player uses.
 #include <cmath>
 #include <initializer_list>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -27,15 +28,19 @@ class GameSceneFixture : public SceneFixture {
  protected:
   // `stored`: texts in the key-value store before the game starts, by key.
   // `warmUpFrames`: frames stepped once the scene is built, before the test begins.
+  // `beforeBuild` runs with the store in place, before the scene is built (a record saved by
+  // an earlier launch, the device's language).
   explicit GameSceneFixture(std::initializer_list<std::pair<std::string_view, std::string_view>> stored = {},
-                            int warmUpFrames = 2)
+                            int warmUpFrames = 2, const std::function<void()>& beforeBuild = nullptr)
       : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
         m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
         content(Vorlaine::Content::LoadGameContent()) {
     for (auto [key, text] : stored) Engine::KeyValueStore::Instance().SetString(key, text);
+    if (beforeBuild) beforeBuild();
     Vorlaine::Content::GameScene::Build(scene, content, Engine::AppOptions{});
     StepFrames(warmUpFrames);
   }
+  explicit GameSceneFixture(const std::function<void()>& beforeBuild) : GameSceneFixture({}, 2, beforeBuild) {}
 
   // The app's loop: platform events (pushed by InputDriver) first, then the frame.
   void Play(float seconds) {

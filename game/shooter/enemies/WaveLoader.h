@@ -16,7 +16,7 @@
 //     ]
 //   }
 // A part holds exactly one content entry of a kind WaveContentKinds knows ("Enemies", see
-// EnemyGroup). The whole file is checked before any of it is used, and the first problem
+// EnemyGroup; "Hazard" and "Boss", see HazardContent and BossContent in game/content). The whole file is checked before any of it is used, and the first problem
 // refuses it with the file, the wave and the part: a missing or unknown entry, a content
 // kind, enemy kind or formation it cannot read, a position outside the arena, or a kill
 // count the wave cannot reach (its parts produce fewer kills, and the run would stall).

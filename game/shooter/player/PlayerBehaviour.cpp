@@ -70,6 +70,8 @@ void PlayerBehaviour::Behave(State state) {
     if (previous != State::TUTORIAL) Initialize();
   } else if (state == State::RESULT) {
     SetVisible(false);
+    // The run has ended (a ship lost after the last boss's Win was due): it ends once.
+    CancelInvoke("Lose");
   }
 }
 

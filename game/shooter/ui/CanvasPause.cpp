@@ -12,6 +12,12 @@ namespace Vorlaine::Shooter {
 
 using Module::Audio::AudioManager;
 
+void CanvasPause::Start() {
+  m_PlayerInputAction = std::make_unique<Engine::DefaultInputActions>();
+  m_PlayerInputAction->UI().Enable();
+  m_Cancel.Listen(*this, *m_PlayerInputAction, Core::State::PAUSE, [this] { Resume(); });
+}
+
 void CanvasPause::OnEnable() {
   Engine::UI::CanvasGroup* group = m_Group.Get();
   if (!group) return;

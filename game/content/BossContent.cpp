@@ -1,0 +1,45 @@
+#include "game/content/BossContent.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <string_view>
+#include <utility>
+
+#include "game/content/KnightTemplate.h"
+
+namespace Vorlaine::Content {
+
+using Shooter::WaveContent;
+using Shooter::WaveContentPlace;
+using Shooter::WaveEntry;
+
+namespace BossReading {
+
+WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
+  const glm::vec2 p = place.position;
+  // Outside its rectangle the charge would turn back every frame.
+  if (p.x < KNIGHT_DASH_X.x || p.x > KNIGHT_DASH_X.y || p.y < KNIGHT_DASH_Y.x || p.y > KNIGHT_DASH_Y.y)
+    entry.Fail(fmt::format("the Knight appears at ({}, {}), outside the rectangle it charges in (x {}..{}, y {}..{})", p.x, p.y,
+                           KNIGHT_DASH_X.x, KNIGHT_DASH_X.y, KNIGHT_DASH_Y.x, KNIGHT_DASH_Y.y));
+  return {KnightTemplate(), 1};
+}
+
+using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
+// The bosses built so far; the others join with their templates.
+constexpr std::array<std::pair<std::string_view, Reader>, 1> BOSSES = {{{"Knight", &Knight}}};
+
+}  // namespace BossReading
+
+void BossContent::AddTo(Shooter::WaveContentKinds& kinds) { kinds.Add(ENTRY, &BossContent::Read); }
+
+WaveContent BossContent::Read(WaveEntry& entry, const WaveContentPlace& place) {
+  const std::string name = entry.AsName();
+  std::string known;
+  for (const auto& [bossName, reader] : BossReading::BOSSES) {
+    if (bossName == name) return reader(entry, place);
+    known += fmt::format("{}{}", known.empty() ? "" : ", ", bossName);
+  }
+  entry.Fail(fmt::format("'{}' is not a boss (known: {})", name, known));
+}
+
+}  // namespace Vorlaine::Content
