@@ -152,7 +152,7 @@ void PrintBalance(int seeds) {
     for (int seed = 1; seed <= seeds; ++seed) ships[ship].Add(Fly(ship, static_cast<uint32_t>(seed)));
   Engine::Log::SetQuiet(false);
 
-  std::printf("| ship | runs | won | died | played every wave | wave reached: mean (min-max) | hits per run | game time x real time |\n");
+  std::printf("| ship | runs | won | died | out of waves | wave reached: mean (min-max) | hits per run | game time x real time |\n");
   std::printf("|---|---|---|---|---|---|---|---|\n");
   for (const Tally& t : ships) {
     int died = 0;

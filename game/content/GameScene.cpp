@@ -79,7 +79,10 @@ void AddSystems(Scene& scene) {
   for (int layer : {Layers::PLAYER_BULLETS, Layers::BOUNCE_TARGETS, Layers::ENEMY_BULLETS, Layers::HAZARDS})
     physics.IgnoreLayerCollision(Layers::HAZARDS, layer);
   // The aim targets exist for the aim ray alone.
-  for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
+  for (int layer = 0; layer < 32; ++layer) {
+    physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
+    physics.IgnoreLayerCollision(Layers::WARNINGS, layer);
+  }
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
 }

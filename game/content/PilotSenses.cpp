@@ -34,7 +34,12 @@ float Angle(const Engine::Transform& t) {
 float Turn(float from, float to) { return std::remainder(to - from, 2 * glm::pi<float>()); }
 
 bool Hurts(const Engine::Collider2D& c) {
-  return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG);
+  return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG) || c.Layer() == Layers::WARNINGS;
+}
+
+// An enemy the ship's bullets can meet (hazards are tagged as enemies too, but cannot be shot).
+bool Shootable(const Engine::Collider2D& c) {
+  return c.CompareTag(ENEMY_TAG) && !Physics2D::GetIgnoreLayerCollision(c.Layer(), Layers::PLAYER_BULLETS);
 }
 
 }  // namespace
@@ -110,7 +115,7 @@ void PilotSenses::LookAround(glm::vec2 ship, float dt, std::minstd_rand& chance)
     const Sighting* s = See(c, ship, dt, chance);
     if (!s) continue;
     m_Threats[m_ThreatCount++] = *s;
-    if (c.CompareTag(ENEMY_TAG) && (!m_HasTarget || s->distance < m_Target.distance)) {
+    if (Shootable(c) && (!m_HasTarget || s->distance < m_Target.distance)) {
       m_Target = *s;
       m_HasTarget = true;
     }
@@ -120,7 +125,7 @@ void PilotSenses::LookAround(glm::vec2 ship, float dt, std::minstd_rand& chance)
   const size_t far = Query(ship, FAR_RADIUS, m_Found);
   for (size_t i = 0; i < far; ++i) {
     const Engine::Collider2D& c = *m_Found[i];
-    if (!c.CompareTag(ENEMY_TAG)) continue;
+    if (!Shootable(c)) continue;
     const float d = c.Distance(ship);
     if (m_HasTarget && d >= m_Target.distance) continue;
     m_Target = {&c, glm::vec2(c.GetTransform().Position()), glm::vec2(0), 0, d};

@@ -131,8 +131,8 @@ std::optional<glm::vec2> PilotSteering::Flank(const PilotShip& ship, const Pilot
   if (d < 1e-4f || d + BEHIND > ship.dashLength) return std::nullopt;
   const glm::vec2 landing = Clamp(ship.position + to / d * ship.dashLength);
   if (glm::length(landing - ship.position) < d + BEHIND) return std::nullopt;  // the edge stops it short
-  const float danger = Danger(ship, senses.Threats(), landing, AFTER_DASH.front(), ship.dashLength + ship.speed * AFTER_DASH.front());
-  if (danger >= NEAR) return std::nullopt;
+  // Only somewhere nothing is about to reach, and off the edges.
+  if (Landing(ship, senses, landing) >= NEAR) return std::nullopt;
   return to / d;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/content/AutoPilot.h"
+#include "game/content/Layers.h"
 #include "game/content/PilotSenses.h"
 #include "game/content/PilotSteering.h"
 #include "game/module/pooling/PoolManager.h"
@@ -96,6 +97,17 @@ TEST_F(AutoPilotTest, AimsAtTheNearestEnemyAndFiresThroughTheAimJoystick) {
   EXPECT_LT(off, AutoPilot::AIM_WANDER + 1) << "aim off the nearer enemy by " << off << " degrees";
 }
 
+TEST_F(AutoPilotTest, NeverTakesAHazardForATarget) {
+  // A disc-like hazard, tagged as enemies are but out of the bullets' reach, nearer than
+  // the enemy.
+  Hostile({2.5f, -2}).SetLayer(Vorlaine::Content::Layers::HAZARDS);
+  Hostile({-6, 2});
+  Step(1.0f);
+  const glm::vec2 toEnemy = glm::normalize(glm::vec2(-6, 2) - Ship());
+  const float off = glm::degrees(std::acos(glm::dot(toEnemy, glm::normalize(input().Aim))));
+  EXPECT_LT(off, AutoPilot::AIM_WANDER + 1) << "aim off the enemy by " << off << " degrees";
+}
+
 TEST_F(AutoPilotTest, KeepsItsDistanceFromTheTarget) {
   struct Case {
     const char* what;
@@ -140,6 +152,14 @@ TEST_F(AutoPilotTest, KeepsClearOfALongBarWhoseCentreIsFarAway) {
     scene.Destroy(bar);
     Step(0.5f);
   }
+}
+
+TEST_F(AutoPilotTest, KeepsOutOfWhereAHazardIsAboutToStrike) {
+  // A laser warming up across the ship's place: harmless yet, shown on the warnings layer.
+  Engine::GameObject& warning = Bar(Ship(), {0.2f, 14}, "Untagged");
+  warning.SetLayer(Vorlaine::Content::Layers::WARNINGS);
+  Step(1.0f);
+  EXPECT_GT(DistanceTo(warning), PilotSteering::CLEARANCE);
 }
 
 TEST_F(AutoPilotTest, KeepsClearOfABarSweepingRound) {
