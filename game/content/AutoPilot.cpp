@@ -13,7 +13,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/content/EnemyTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/input/InputManager.h"
 #include "game/shooter/player/DashBehaviour.h"
@@ -126,7 +125,7 @@ void AutoPilot::Aim(const PlayerBehaviour& ship, glm::vec2 position) {
 bool AutoPilot::ShouldFire(const PlayerBehaviour& ship) {
   int near = 0;
   for (const Sighting& s : m_Senses.Threats())
-    if (s.distance <= SUPER_REACH && s.collider->CompareTag(ENEMY_TAG)) ++near;
+    if (s.distance <= SUPER_REACH && PilotSenses::Shootable(*s.collider)) ++near;
   const bool superWorth = near >= SUPER_WORTH;
   const float gauge = ship.OverwhelmCounter();
   if (!m_Cooling && gauge >= HOLD_FIRE && !superWorth) m_Cooling = true;

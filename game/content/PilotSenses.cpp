@@ -37,12 +37,12 @@ bool Hurts(const Engine::Collider2D& c) {
   return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG) || c.Layer() == Layers::WARNINGS;
 }
 
-// An enemy the ship's bullets can meet (hazards are tagged as enemies too, but cannot be shot).
-bool Shootable(const Engine::Collider2D& c) {
-  return c.CompareTag(ENEMY_TAG) && !Physics2D::GetIgnoreLayerCollision(c.Layer(), Layers::PLAYER_BULLETS);
-}
 
 }  // namespace
+
+bool PilotSenses::Shootable(const Engine::Collider2D& c) {
+  return c.CompareTag(ENEMY_TAG) && !Physics2D::GetIgnoreLayerCollision(c.Layer(), Layers::PLAYER_BULLETS);
+}
 
 glm::vec2 Sighting::Then(glm::vec2 point, float t) const {
   const glm::vec2 moved = point - velocity * t - position;

@@ -60,6 +60,9 @@ class PilotSenses {
   static constexpr float FASTEST_REACTION = 0.12f;
   static constexpr float SLOWEST_REACTION = 0.3f;
 
+  // An enemy the ship's bullets can meet (hazards are tagged as enemies too, but cannot be shot).
+  static bool Shootable(const Engine::Collider2D& c);
+
   // Looks around `ship` after `dt` seconds of game time since the last look; `chance`
   // draws the reaction times.
   void Look(glm::vec2 ship, float dt, std::minstd_rand& chance);

@@ -32,7 +32,8 @@ class PilotSteering {
   static constexpr float SAMPLE_STEP = 0.04f;
   // A hit this soon on the best heading leaves only a dash.
   static constexpr float HIT_SOON = 0.25f;
-  // Room kept between the ship's outline and a threat's.
+  // Room kept between the ship's outline and a threat's; what a touch costs, and what coming
+  // within the room costs at most.
   static constexpr float CLEARANCE = 1.2f;
   static constexpr float HIT = 100;
   static constexpr float NEAR = 10;
@@ -59,7 +60,7 @@ class PilotSteering {
     glm::vec2 heading{0};  // unit, or zero to stand still
     bool cornered = false;  // even the best heading is hit within HIT_SOON
     std::optional<glm::vec2> dash;  // the safest dash when cornered, or through a shielded target
-    bool flank = false;             // the dash goes behind a shield, and may wait
+    bool flank = false;             // the dash goes behind a shield: worth it with a dash to spare
   };
 
   Plan Choose(const PilotShip& ship, const PilotSenses& senses, glm::vec2 lastHeading) const;
