@@ -24,10 +24,12 @@
 #include "game/content/ArenaBackdrop.h"
 #include "game/content/ArenaControls.h"
 #include "game/content/PoolContent.h"
+#include "game/content/OverwhelmTemplates.h"
 #include "game/content/QuickStart.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
 #include "game/content/ShipTemplate.h"
+#include "game/content/SkillTemplates.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OptionsManager.h"
@@ -49,6 +51,7 @@
 #include "game/shooter/player/SpaceShipDataLoader.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
+#include "game/shooter/skills/LifeDropManager.h"
 #include "game/shooter/skills/SkillAssets.h"
 #include "game/shooter/skills/SkillManager.h"
 
@@ -89,6 +92,7 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   auto& skills = managers.AddComponent<Shooter::Skills::SkillManager>();
   skills.DefaultSkills = content.skills;
   managers.AddComponent<Shooter::Skills::GuardianAngelManager>();
+  managers.AddComponent<Shooter::Skills::LifeDropManager>().m_LifePrefab = LifePickUpTemplate();
   managers.AddComponent<Core::TimeManager>();
   managers.AddComponent<Core::PauseManager>();
   managers.AddComponent<Shooter::DAManager>();
@@ -157,7 +161,9 @@ GameContent LoadGameContent() {
   GameContent content;
   content.ships = Shooter::SpaceShipDataLoader::LoadAll();
   LoadWaves(content.ships);
+  AttachOverwhelmSkills(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
+  AttachSkillTemplates(content.skills, "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
   return content;
 }
