@@ -149,16 +149,13 @@ Engine::ObjectTemplate SkillBlastTemplate(const char* name, float radius) {
 
 Engine::ObjectTemplate ShurikenCreatorTemplate() {
   return Engine::ObjectTemplate("ShurikenCreator", [](GameObject& root) {
-    root.AddComponent<ShurikenCreator>().m_ShurikenPrefab = ShurikenBulletTemplate();
-    // The blades' orbit, faintly drawn, so the ring reads as one weapon.
-    GameObject& orbitObject = SkillParts::AddChild(root, "Orbit");
-    auto& orbit = orbitObject.AddComponent<Engine::SpriteRenderer>();
-    orbit.SetSprite(Sprite::Ring(2 * ShurikenCreator::RADIUS, 0.97f));
-    orbit.SetBlend(Engine::BlendMode::Additive);
-    orbit.SetColor(SkillParts::FirstColor().WithAlpha(0.3f));
-    orbit.SetSortingOrder(4);
-    orbitObject.GetTransform().SetLocalScale(glm::vec3(0));
-    Engine::DOScale(orbitObject.GetTransform(), 1.0f, 0.25f).SetEase(Engine::Ease::OutBack);
+    // Each blade leaves a short streak as it circles, so the ring reads as one weapon.
+    root.AddComponent<ShurikenCreator>().m_ShurikenPrefab = Engine::ObjectTemplate("Shuriken", [](GameObject& blade) {
+      ShurikenBulletTemplate().Build(blade);
+      auto& streak = AddTrail(SkillParts::AddChild(blade, "Streak"), {.rate = 50, .speed = {0, 0.1f}, .lifetime = {0.15f, 0.25f},
+                                                                       .size = {0.2f, 0.3f}, .color = SkillParts::FirstColor()});
+      streak.Main().playOnAwake = true;
+    });
   });
 }
 
