@@ -2,8 +2,6 @@
 // and its pick-up, and a fatal hit whose blast kills an enemy that could drop a life.
 #include <gtest/gtest.h>
 
-#include "engine/physics/CircleCollider2D.h"
-#include "game/shooter/projectiles/Damageable.h"
 #include "game/shooter/skills/LifeDropManager.h"
 #include "game/shooter/skills/LifePoint.h"
 #include "support/SkillFixture.h"
@@ -15,21 +13,8 @@ using Vorlaine::Shooter::EnemyBehaviour;
 using Vorlaine::Shooter::Skills::LifeDropManager;
 using Vorlaine::Shooter::Skills::LifePoint;
 
-// What a boss is to a blast: something that takes damage without a source.
-class BossTarget : public Engine::Component, public Vorlaine::Shooter::IBossDamageable {
- public:
-  int taken = 0;
-  void TakeDamage(int damage) override { taken += damage; }
-};
-
 class HitSkillTest : public SkillFixture {
  protected:
-  BossTarget& PlaceBoss(glm::vec3 position) {
-    Engine::GameObject& o = scene.CreateObject("Boss");
-    o.GetTransform().SetPosition(position);
-    o.AddComponent<Engine::CircleCollider2D>().SetRadius(0.5f);
-    return o.AddComponent<BossTarget>();
-  }
   // Something hostile touches the ship once: the hit lands after the grace window.
   void HitTheShip() {
     Engine::GameObject& hostile = SpawnHostile(shipPosition() + glm::vec3(0.2f, 0, 0));

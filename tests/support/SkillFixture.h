@@ -6,9 +6,18 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/physics/CircleCollider2D.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
+#include "game/shooter/projectiles/Damageable.h"
 #include "game/shooter/skills/SkillManager.h"
 #include "support/ArenaFixture.h"
+
+// What a boss is to a blast: something that takes damage without a source.
+class BossTarget : public Engine::Component, public Vorlaine::Shooter::IBossDamageable {
+ public:
+  int taken = 0;
+  void TakeDamage(int damage) override { taken += damage; }
+};
 
 class SkillFixture : public ArenaFixture {
  protected:
@@ -59,6 +68,18 @@ class SkillFixture : public ArenaFixture {
     return live;
   }
   float DistanceToShip(const Engine::Transform& t) { return glm::length(glm::vec2(t.Position() - shipPosition())); }
+  BossTarget& PlaceBoss(glm::vec3 position) {
+    Engine::GameObject& o = scene.CreateObject("Boss");
+    o.GetTransform().SetPosition(position);
+    o.AddComponent<Engine::CircleCollider2D>().SetRadius(0.5f);
+    return o.AddComponent<BossTarget>();
+  }
+  template <class T>
+  std::vector<T*> InPlay() {
+    std::vector<T*> found;
+    scene.FindObjectsOfType(found);
+    return found;
+  }
   // A follower that stands still at `position` with `life` points.
   Vorlaine::Shooter::EnemyBehaviour& StillEnemy(glm::vec3 position, int life = 30) {
     auto& enemy = Spawn(PoolType::ENEMY_DEFAULT, position);
