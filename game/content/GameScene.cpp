@@ -23,9 +23,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/content/ArenaBackdrop.h"
 #include "game/content/ArenaControls.h"
+#include "game/content/AutoPilot.h"
 #include "game/content/PoolContent.h"
 #include "game/content/OverwhelmTemplates.h"
 #include "game/content/QuickStart.h"
+#include "game/content/RunReport.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
 #include "game/content/ShipTemplate.h"
@@ -177,6 +179,9 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
   if (options.quickstart) AddQuickStart(scene, content, options);
+  // Nobody holds the controls of a headless quick start.
+  if (options.autopilot || (options.headless && options.quickstart)) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+  if (!options.report.empty()) scene.CreateObject("RunReport").AddComponent<RunReport>();
 }
 
 }  // namespace Vorlaine::Content

@@ -3,6 +3,7 @@
 // the ship, fires with it and carries its own full set of passive skills. They vanish when
 // the state ends.
 #include <array>
+#include <glm/vec3.hpp>
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
