@@ -140,4 +140,16 @@ TEST_F(HitSkillTest, AFatalHitWhoseBlastKillsAnEnemyBringsNoLifeBack) {
   EXPECT_EQ(ship().LifePoints(), 0);
 }
 
+TEST_F(HitSkillTest, EveryTopSkillTogetherStillLetsAShipThatStandsStillBeLost) {
+  // Vanilla's own waves; the ship neither moves nor fires, so the skills of hits and kills
+  // (kamikaze, guardian angel, invincibility, life drop) are all it has.
+  SetAllSkills(5);
+  save().FirstOverheat = true;
+  StartRun(0);
+  for (int second = 0; second < 300 && game().CurrentState == State::INGAME; ++second) Step(1);
+  EXPECT_EQ(game().CurrentState, State::RESULT);
+  EXPECT_FALSE(game().HasWon);
+  EXPECT_EQ(ship().LifePoints(), 0);
+}
+
 }  // namespace
