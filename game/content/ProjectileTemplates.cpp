@@ -256,8 +256,9 @@ Engine::ObjectTemplate ShurikenBulletTemplate() {
 
 Engine::ObjectTemplate BlazeTrailPieceTemplate() {
   return Engine::ObjectTemplate("BlazeTrailPiece", [](GameObject& root) {
-    // A flame-tongued star over a wide glow; it flickers round and dies down where it lies.
-    auto& b = BuildBullet<Shooter::BlazeTrailPiece>(root, {Sprite::Star(7, 0.45f, 0.95f), 1.8f, 0.45f});
+    // A wide flame-tongued star over a wider glow, bigger than any bullet: it flickers round
+    // and dies down where it lies.
+    auto& b = BuildBullet<Shooter::BlazeTrailPiece>(root, {Sprite::Star(7, 0.45f, 1.5f), 2.8f, 0.6f});
     b.m_Speed = 0;
     b.m_DestroyDelay = 2.5f;
     b.m_DestroyOnCollision = false;
