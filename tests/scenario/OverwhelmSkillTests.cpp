@@ -171,8 +171,9 @@ TEST_P(RunEndedInTheState, LeavesNothingBehind) {
   EXPECT_EQ(library().EnemySpeed, 1);
   EXPECT_EQ(library().EnemyRotation, 1);
   EXPECT_EQ(pool(PoolType::BLAZE_TRAIL).BusyCount(), 0);
-  if (auto* lightSpeed = scene.FindObjectOfType<Vorlaine::Shooter::OverwhelmSkill_LightSpeed>())
+  if (auto* lightSpeed = scene.FindObjectOfType<Vorlaine::Shooter::OverwhelmSkill_LightSpeed>()) {
     EXPECT_FALSE(lightSpeed->IsInvoking("ResetTime")) << "the end-of-state chime is not heard in the menus";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Overwhelm, RunEndedInTheState,
