@@ -19,6 +19,7 @@
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/UserDataDirectory.h"
 #include "game/content/GameScene.h"
+#include "game/content/RunReport.h"
 #include "game/content/Tools.h"
 #include "game/module/audio/GameAudio.h"
 
@@ -105,7 +106,10 @@ int main(int argc, char** argv) {
   loop.profile = options.profile;
   loop.eventBeforeFirstFrame = options.appEvent;
   loop.keys = options.keys;
+  loop.drawEveryFrame = options.drawEveryFrame;
   const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
   Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
+  const auto* report = scene.FindObjectOfType<Vorlaine::Content::RunReport>();
+  if (report && !report->Write(options.report)) return 1;
   return outcome.exitCode;
 }

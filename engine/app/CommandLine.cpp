@@ -55,10 +55,19 @@ std::string Usage(const std::string& program) {
       "  --window WxH           the window's size in pixels (default 1280x720)\n"
       "  --quickstart [SHIP]    skip the menus and fly ship SHIP (0-5, default 0)\n"
       "  --bullet KIND          with --quickstart: fire this bullet kind\n"
+      "  --autopilot            the built-in pilot flies the run (a demo; any control\n"
+      "                         you touch takes it back)\n"
       "\n"
       "Scripted runs:\n"
-      "  --headless             no window; render offscreen\n"
+      "  --headless             no window, no sound; frames are only simulated, and drawn\n"
+      "                         offscreen for a screenshot (a headless quick start flies\n"
+      "                         with the pilot)\n"
       "  --frames N             stop after N frames (headless default 600)\n"
+      "  --wave N               with --quickstart: begin at wave N (1-15)\n"
+      "  --until-end            with --quickstart: stop when the run ends (headless: at\n"
+      "                         most --frames, default {} frames, an hour of play)\n"
+      "  --report FILE.json     write what the run did when the program stops\n"
+      "  --draw-every-frame     with --headless: draw every frame too (the run is the same)\n"
       "  --seed N               seed the random generator\n"
       "  --screenshot FILE      save a PNG of a frame\n"
       "  --at FRAME             the frame to save (default: the last)\n"
@@ -68,7 +77,7 @@ std::string Usage(const std::string& program) {
       "  --out FILE             output file of --render-sound\n"
       "  --profile              print the time of each frame stage at exit\n"
       "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n",
-      program);
+      program, UNTIL_END_FRAMES);
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -92,7 +101,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--headless") o.headless = true;
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--profile") o.profile = true;
-    else if (a == "--frames") {
+    else if (a == "--autopilot") o.autopilot = true;
+    else if (a == "--until-end") o.untilEnd = true;
+    else if (a == "--draw-every-frame") o.drawEveryFrame = true;
+    else if (a == "--wave") {
+      if (!value(v) || !ParseNumber(v, o.startWave) || o.startWave < 1 || o.startWave > 15)
+        return fail("--wave needs a wave number from 1 to 15");
+    } else if (a == "--report") {
+      if (!value(o.report)) return fail("--report needs a file name");
+    } else if (a == "--frames") {
       if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 1) return fail("--frames needs a whole number above 0");
     } else if (a == "--seed") {
       uint32_t seed;
@@ -137,7 +154,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.soundOut.empty() && o.renderSound.empty()) return fail("--out goes with --render-sound");
   if (o.screenshotFrame > 0 && o.screenshot.empty()) return fail("--at goes with --screenshot");
   if (!o.bullet.empty() && !o.quickstart) return fail("--bullet goes with --quickstart");
-  if (o.headless && o.frames < 0) o.frames = 600;
+  if (o.startWave != 1 && !o.quickstart) return fail("--wave goes with --quickstart");
+  if (o.untilEnd && !o.quickstart) return fail("--until-end goes with --quickstart");
+  if (o.drawEveryFrame && !o.headless) return fail("--draw-every-frame goes with --headless");
+  if (o.headless && o.frames < 0) o.frames = o.untilEnd ? UNTIL_END_FRAMES : 600;
   return r;
 }
 

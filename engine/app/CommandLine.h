@@ -21,7 +21,7 @@ struct AppOptions {
   bool help = false;
   bool version = false;
   bool headless = false;
-  int frames = -1;  // -1: until the window closes (headless default: 600)
+  int frames = -1;  // -1: until the window closes (headless default: 600, or UNTIL_END_FRAMES)
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string screenshot;
@@ -38,7 +38,17 @@ struct AppOptions {
   int windowWidth = 1280;  // --window WxH: the window's (or the offscreen image's) shape
   int windowHeight = 720;
   std::vector<ScriptedKey> keys;
+  // Scripted runs: the built-in pilot flies, a quick start begins at a later wave, the
+  // program stops when the run ends and says what the run did.
+  bool autopilot = false;
+  int startWave = 1;
+  bool untilEnd = false;
+  std::string report;
+  bool drawEveryFrame = false;
 };
+
+// How long a headless run given --until-end may last without --frames: an hour of play.
+inline constexpr int UNTIL_END_FRAMES = 60 * 60 * 60;
 
 struct ParseResult {
   AppOptions options;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -47,6 +48,21 @@ bool SaveFrame(const GraphicsDevice* device, bool shown, const std::string& path
   if (!device->SaveScreenshot(path)) return false;
   Log::Info("App", "saved frame {} to {}", frame, path);
   return true;
+}
+
+// The scene as the last frame left it, drawn once more for its picture: a run that stops
+// itself (at the end of a run, or when the player quits) ends on a frame nobody foresaw.
+bool SaveLastFrame(Scene& scene, GraphicsDevice* device, const std::string& path, long frame) {
+  const bool shown = device && ShowsFrames(*device);
+  RenderSystem* render = scene.GetSystem<RenderSystem>();
+  if (shown && render) {
+    render->drawing = true;
+    device->BeginFrame();
+    render->OnRender();
+  }
+  const bool saved = SaveFrame(device, shown, path, frame);
+  if (shown) device->Present();
+  return saved;
 }
 
 // Queued like the platform's own, so the first PumpEvents hands it out.
@@ -123,6 +139,8 @@ LoopOutcome RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& se
   const ScopedConnection displayChanges = Application::OnSdlEvent().Subscribe([&](const SDL_Event& e) {
     if (paced && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplay();
   });
+  // The frame of the screenshot: a given one, or (0) the last, known only when the loop ends.
+  const long shotFrame = settings.screenshot.empty() ? -1 : std::max(settings.screenshotFrame, 0);
   double frameBegan = SteadySeconds();
   double last = frameBegan;
   Application::ResetQuit();
@@ -137,23 +155,26 @@ LoopOutcome RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& se
       dt = static_cast<float>(now - last);
       last = now;
     }
-    const bool shown = device && ShowsFrames(*device);
+    const bool pictured = frame + 1 == shotFrame;
+    // Nobody sees a headless frame: it is drawn only for its picture.
+    const bool shown = device && (settings.headless ? settings.drawEveryFrame || pictured : ShowsFrames(*device));
     if (render) render->drawing = shown;
     if (shown) device->BeginFrame();
     scene.Frame(dt);
     ++frame;
     for (int i = 0; i < static_cast<int>(FrameStage::Count); ++i) totals[i] += scene.StageSeconds(static_cast<FrameStage>(i));
 
-    const bool shotFrame = settings.screenshotFrame > 0 ? frame == settings.screenshotFrame : frame == settings.frames;
-    if (!settings.screenshot.empty() && shotFrame && !SaveFrame(device, shown, settings.screenshot, frame)) exitCode = 1;
+    if (pictured && !SaveFrame(device, shown, settings.screenshot, frame)) exitCode = 1;
     if (shown) device->Present();
     if (paced) {
       WaitPrecisely(pacer.WaitAfterFrame(frameBegan, SteadySeconds()));
       frameBegan = SteadySeconds();
     }
   }
-  if (!settings.screenshot.empty() && settings.screenshotFrame > frame) {
+  if (shotFrame > frame) {
     Log::Error("App", "the run ended at frame {} before the screenshot frame {}", frame, settings.screenshotFrame);
+    exitCode = 1;
+  } else if (shotFrame == 0 && frame > 0 && !SaveLastFrame(scene, device, settings.screenshot, frame)) {
     exitCode = 1;
   }
   Application::OnQuitting().Raise();

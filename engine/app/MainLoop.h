@@ -2,7 +2,8 @@
 // The frame loop, written once: poll the platform, run one scene frame, present. A window
 // run measures real frame time and is paced to its display's refresh rate (a minimised
 // window runs its frames without drawing them); a headless run steps a fixed 1/60 s as
-// fast as it can, so it repeats exactly.
+// fast as it can, so it repeats exactly, and draws a frame only for a screenshot: drawing
+// changes nothing in the run.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,8 +20,10 @@ struct LoopSettings {
   bool headless = false;
   int frames = -1;  // -1: until quit
   std::string screenshot;
-  int screenshotFrame = -1;
+  int screenshotFrame = -1;  // -1: the last frame
   bool profile = false;
+  // Headless: draw every frame, not only the screenshot's.
+  bool drawEveryFrame = false;
   float fixedFrameTime = 1.0f / 60.0f;
   std::optional<ScriptedEvent> eventBeforeFirstFrame;
   std::vector<ScriptedKey> keys;

@@ -38,6 +38,9 @@ class Collider2D : public Component {
 
   // Whether the collider, where it was last synchronised, contains the world point.
   bool OverlapPoint(const glm::vec2& point) const;
+  // How far the world point is from the collider's outline where it was last synchronised:
+  // 0 inside, infinity while the collider takes part in nothing.
+  float Distance(const glm::vec2& point) const;
 
   void OnEnable() final;
   void OnDisable() final;

@@ -4,12 +4,11 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/WholeFile.h"
 #include "engine/render/RenderStats.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -190,16 +189,10 @@ bool WritePng(const std::string& path, int width, int height, const uint8_t* rgb
     Log::Error("Render", "cannot encode the image {} ({}x{})", path, width, height);
     return false;
   }
-  // A full disk may only show when the file is closed.
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool written = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
-  int error = errno;
-  if (file && std::fclose(file) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (!written) Log::Error("Render", "cannot write the image {}: {}", path, std::strerror(error));
-  return written;
+  std::string reason;
+  if (WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), reason)) return true;
+  Log::Error("Render", "cannot write the image {}: {}", path, reason);
+  return false;
 }
 
 }  // namespace Engine

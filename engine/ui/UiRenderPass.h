@@ -17,5 +17,9 @@ void RenderCanvases(RenderPipeline& pipeline, const Scene* scene = nullptr);
 // The same into a batch already begun in screen pixels (origin at the bottom left) of a
 // `screenPixels` image; the caller ends the batch.
 void DrawCanvases(Renderer2D& renderer, glm::ivec2 screenPixels, const Scene* scene = nullptr);
+// The two halves of DrawCanvases: laying the canvases out on a `screenPixels` screen, and
+// drawing them as they were laid out.
+void LayOutCanvases(glm::ivec2 screenPixels, const Scene* scene = nullptr);
+void DrawLaidOutCanvases(Renderer2D& renderer, const Scene* scene = nullptr);
 
 }  // namespace Engine::UI

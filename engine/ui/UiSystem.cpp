@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/UiRenderPass.h"
 
 namespace Engine::UI {
@@ -12,6 +14,14 @@ UiSystem::~UiSystem() {
   if (m_Render) m_Render->RemoveOverlay(*this);
 }
 
-void UiSystem::DrawOverlay(RenderPipeline& pipeline) { RenderCanvases(pipeline, &m_Scene); }
+void UiSystem::OnPostLateUpdate() {
+  if (const GraphicsDevice* device = m_Render ? m_Render->Device() : nullptr) LayOutCanvases(device->DrawableSize(), &m_Scene);
+}
+
+void UiSystem::DrawOverlay(RenderPipeline& pipeline) {
+  pipeline.BeginOverlay();
+  DrawLaidOutCanvases(pipeline.Batch(), &m_Scene);
+  pipeline.EndOverlay();
+}
 
 }  // namespace Engine::UI

@@ -23,11 +23,15 @@
 #include "engine/ui/UiSystem.h"
 #include "game/content/ArenaBackdrop.h"
 #include "game/content/ArenaControls.h"
+#include "game/content/AutoPilot.h"
 #include "game/content/PoolContent.h"
+#include "game/content/OverwhelmTemplates.h"
 #include "game/content/QuickStart.h"
+#include "game/content/RunReport.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
 #include "game/content/ShipTemplate.h"
+#include "game/content/SkillTemplates.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OptionsManager.h"
@@ -50,6 +54,7 @@
 #include "game/shooter/player/SpaceShipDataLoader.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
+#include "game/shooter/skills/LifeDropManager.h"
 #include "game/shooter/skills/SkillAssets.h"
 #include "game/shooter/skills/SkillManager.h"
 #include "game/shooter/ui/PointerVisibility.h"
@@ -95,6 +100,7 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   auto& skills = managers.AddComponent<Shooter::Skills::SkillManager>();
   skills.DefaultSkills = content.skills;
   managers.AddComponent<Shooter::Skills::GuardianAngelManager>();
+  managers.AddComponent<Shooter::Skills::LifeDropManager>().m_LifePrefab = LifePickUpTemplate();
   managers.AddComponent<Core::TimeManager>();
   managers.AddComponent<Core::PauseManager>();
   managers.AddComponent<Shooter::DAManager>();
@@ -163,7 +169,9 @@ GameContent LoadGameContent() {
   GameContent content;
   content.ships = Shooter::SpaceShipDataLoader::LoadAll();
   LoadWaves(content.ships);
+  AttachOverwhelmSkills(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
+  AttachSkillTemplates(content.skills, "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
   // The input front-end is wired to these; a file without them is refused here, by name.
   content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});
@@ -180,6 +188,9 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
   if (options.quickstart) AddQuickStart(scene, content, options);
+  // Nobody holds the controls of a headless quick start.
+  if (options.autopilot || (options.headless && options.quickstart)) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
+  if (!options.report.empty()) scene.CreateObject("RunReport").AddComponent<RunReport>();
 }
 
 }  // namespace Vorlaine::Content

@@ -5,11 +5,12 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/content/AutoPilot.h"
 #include "game/content/GameScene.h"
 #include "game/core/GameManager.h"
+#include "game/shooter/enemies/EnemyManager.h"
 #include "game/shooter/fx/DAManager.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 
@@ -34,22 +35,29 @@ PoolType PlayerBullet(const std::string& name) {
 }  // namespace
 
 void QuickStart::Start() {
+  Core::GameManager& game = *Core::GameManager::Instance;
+  if (m_UntilEnd)
+    Listen(game.OnStateChanged, [](Core::State s) {
+      if (s == Core::State::RESULT) Engine::Application::Quit();
+    });
   Shooter::PlayerBehaviour::Instance->Data = &m_Ship;
   Shooter::DAManager::Instance->ChangeDA(m_Ship);
-  Engine::Log::Info("QuickStart", "flying {} with {}", m_Ship.SpaceShipName_ENG, Module::Pooling::ToString(m_Ship.BulletType));
-  Core::GameManager::Instance->InGame();
+  Engine::Log::Info("QuickStart", "flying {} with {}{}", m_Ship.SpaceShipName_ENG, Module::Pooling::ToString(m_Ship.BulletType),
+                    m_StartWave > 1 ? fmt::format(" from wave {}", m_StartWave) : "");
+  game.InGame();
+  // The run has just counted its waves from 0; its first wave, a second from now, is this one.
+  Shooter::EnemyManager::Instance->m_WaveIndex = m_StartWave - 1;
 }
 
 void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engine::AppOptions& options) {
   auto ship = std::find_if(content.ships.begin(), content.ships.end(),
                            [&](const Shooter::SpaceShipData& s) { return s.Index == options.quickstartShip; });
   if (ship == content.ships.end()) throw std::invalid_argument(fmt::format("--quickstart: there is no ship {}", options.quickstartShip));
+  if (options.startWave > static_cast<int>(ship->Waves.size()))
+    throw std::invalid_argument(fmt::format("--wave {}: {} has {} waves", options.startWave, ship->SpaceShipName_ENG, ship->Waves.size()));
   Shooter::SpaceShipData chosen = *ship;
   if (!options.bullet.empty()) chosen.BulletType = PlayerBullet(options.bullet);
-  Engine::GameObject& driver = scene.CreateObject("QuickStart");
-  driver.AddComponent<QuickStart>(std::move(chosen));
-  // Nobody holds the controls of a headless run.
-  if (options.headless) driver.AddComponent<AutoPilot>();
+  scene.CreateObject("QuickStart").AddComponent<QuickStart>(std::move(chosen), options.startWave, options.untilEnd);
 }
 
 }  // namespace Vorlaine::Content

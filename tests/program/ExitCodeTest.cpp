@@ -1,5 +1,5 @@
-// How the game program ends when it cannot do what it was asked: a write that fails is an
-// error (exit 1) and an empty option value a usage error (exit 2), each with its reason.
+// How the game program ends when it cannot do what it was asked: a write that fails (a
+// screenshot, a sound, a run report) is an error (exit 1) and an empty option value a usage error (exit 2), each with its reason.
 #include <gtest/gtest.h>
 
 #include "GameProgram.h"
@@ -19,6 +19,8 @@ TEST(ProgramExit, NamesWhatWentWrong) {
        "cannot write the image /dev/full: No space left on device"},
       {"a sound on a full disk", {"--headless", "--render-sound", "Shoot", "--out", "/dev/full"}, 1,
        "cannot write /dev/full: No space left on device"},
+      {"a run report on a full disk", {"--headless", "--frames", "3", "--report", "/dev/full"}, 1,
+       "[RunReport] cannot write /dev/full: No space left on device"},
       {"an empty screenshot file", {"--headless", "--frames", "3", "--screenshot", ""}, 2,
        "--screenshot needs a file name"},
       {"an empty gallery folder", {"--headless", "--gallery", ""}, 2, "--gallery needs a folder"},

@@ -35,6 +35,22 @@ TEST(CommandLineTest, WindowShapeAndScriptedKeys) {
   EXPECT_EQ(ParseCommandLine({}).options.windowWidth, 1280);
 }
 
+TEST(CommandLineTest, RunsThatPlayThemselves) {
+  const ParseResult r = ParseCommandLine({"--headless", "--quickstart", "--autopilot", "--wave", "15", "--until-end",
+                                          "--report", "out/r.json", "--draw-every-frame"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.autopilot);
+  EXPECT_EQ(r.options.startWave, 15);
+  EXPECT_TRUE(r.options.untilEnd);
+  EXPECT_EQ(r.options.report, "out/r.json");
+  EXPECT_TRUE(r.options.drawEveryFrame);
+  // Until the end, but not for ever: an hour of play at 60 frames a second.
+  EXPECT_EQ(r.options.frames, 216000);
+  EXPECT_EQ(ParseCommandLine({"--headless", "--quickstart", "--until-end", "--frames", "50"}).options.frames, 50);
+  EXPECT_EQ(ParseCommandLine({"--quickstart", "--until-end"}).options.frames, -1) << "a window runs until the run ends";
+  EXPECT_EQ(ParseCommandLine({}).options.startWave, 1);
+}
+
 TEST(CommandLineTest, Defaults) {
   EXPECT_EQ(ParseCommandLine({}).options.frames, -1);
   EXPECT_EQ(ParseCommandLine({"--headless"}).options.frames, 600);
@@ -67,6 +83,14 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--keys", "Down"}, "--keys: 'Down' is not FRAME:KEY"},
       {{"--keys", "0:Down"}, "--keys: '0:Down' is not FRAME:KEY"},
       {{"--keys", "5:Down,9:Dwn"}, "--keys: 'Dwn' is not a key name"},
+      {{"--quickstart", "--wave", "0"}, "--wave needs a wave number from 1 to 15"},
+      {{"--quickstart", "--wave", "16"}, "--wave needs a wave number from 1 to 15"},
+      {{"--quickstart", "--wave"}, "--wave needs a wave number from 1 to 15"},
+      {{"--wave", "3"}, "--wave goes with --quickstart"},
+      {{"--until-end"}, "--until-end goes with --quickstart"},
+      {{"--report"}, "--report needs a file name"},
+      {{"--report", ""}, "--report needs a file name"},
+      {{"--draw-every-frame"}, "--draw-every-frame goes with --headless"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "support/SceneFixture.h"
 
 using namespace Engine;
@@ -133,6 +136,48 @@ TEST_F(QueryTest, RaycastSkipsColliderAroundOriginOnOtherLayer) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider->GetGameObject().Name(), "ahead");
   EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
+// The distance from a point to each kind of shape, worked out by hand: a circle of radius 1
+// scaled by 2 (the larger scale counts) and moved by its offset, a 2 x 1 box turned by 90
+// degrees, a right triangle, each measured outside, on and inside its outline.
+TEST_F(QueryTest, DistanceIsMeasuredToTheOutline) {
+  GameObject& circleObject = scene.CreateObject("circle");
+  circleObject.GetTransform().SetPosition(glm::vec2(10, 0));
+  circleObject.GetTransform().SetLocalScale({2, 1, 1});
+  auto& circle = circleObject.AddComponent<CircleCollider2D>(1.0f, glm::vec2(0, 1));  // centre (10, 1), radius 2
+  GameObject& boxObject = scene.CreateObject("box");
+  boxObject.GetTransform().SetLocalEulerAngles({0, 0, 90});  // 1 wide, 2 high
+  auto& box = boxObject.AddComponent<BoxCollider2D>(glm::vec2(2, 1));
+  GameObject& triangleObject = scene.CreateObject("triangle");
+  triangleObject.GetTransform().SetPosition(glm::vec2(0, 10));
+  const glm::vec2 corners[] = {{0, 0}, {3, 0}, {0, 3}};
+  auto& triangle = triangleObject.AddComponent<PolygonCollider2D>(corners);
+  Physics2D::SyncTransforms();
+
+  struct Case {
+    const Collider2D* collider;
+    glm::vec2 point;
+    float expected;
+  };
+  const Case cases[] = {
+      {&circle, {10, 6}, 3},                 // straight above the centre
+      {&circle, {13, 5}, 5 - 2},             // a 3-4-5 triangle from the centre
+      {&circle, {10.5f, 1}, 0},              // inside
+      {&box, {0, 4}, 3},                     // above the turned box's top at y 1
+      {&box, {3, 0}, 2.5f},                  // right of its side at x 0.5
+      {&box, {3.5f, 5}, 5},                  // from its corner (0.5, 1): a 3-4-5 triangle
+      {&box, {0.4f, -0.9f}, 0},              // inside, near a corner
+      {&triangle, {3, 13}, 3 / std::sqrt(2.0f)},  // off the long side's middle (1.5, 11.5)
+      {&triangle, {-2, 11}, 2},              // left of the upright side
+      {&triangle, {0.5f, 10.5f}, 0},         // inside
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(c.collider->Distance(c.point), c.expected, 1e-3f)
+        << c.collider->GetGameObject().Name() << " from (" << c.point.x << ", " << c.point.y << ")";
+
+  box.SetEnabled(false);
+  EXPECT_EQ(box.Distance({0, 0}), std::numeric_limits<float>::infinity()) << "a disabled collider is nowhere";
 }
 
 }  // namespace
