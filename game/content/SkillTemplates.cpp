@@ -113,7 +113,8 @@ void AttachSkillTemplates(std::vector<BaseSkillData>& skills, std::string_view s
   for (BaseSkillData& skill : skills) {
     skill.Skill = SkillTemplate(skill.SkillKind);
     if (!skill.Skill)
-      throw SkillAssetError(fmt::format("{}: skill {}: SkillKind \"{}\" is no skill", source, skill.SkillID, skill.SkillKind));
+      throw SkillAssetError(std::string(source), fmt::format("skill {}", skill.SkillID),
+                            fmt::format("SkillKind \"{}\" is no skill", skill.SkillKind));
   }
 }
 

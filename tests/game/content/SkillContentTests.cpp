@@ -117,7 +117,7 @@ TEST(SkillContentRefusal, ANameWithoutATemplateIsRefusedByName) {
     Vorlaine::Content::AttachOverwhelmSkills(ships);
     ADD_FAILURE() << "accepted";
   } catch (const Vorlaine::Shooter::SpaceShipDataError& e) {
-    EXPECT_EQ(e.Entry(), "OverheatSkillName");
+    EXPECT_EQ(e.Field(), "OverheatSkillName");
     EXPECT_NE(std::string(e.what()).find("ship 2"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("OverwhelmSkill_Teleport"), std::string::npos) << e.what();
   }
