@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
   loop.screenshotFrame = options.screenshotFrame;
   loop.profile = options.profile;
   loop.eventBeforeFirstFrame = options.appEvent;
-  loop.drawEveryFrame = options.drawEveryFrame;
   loop.keys = options.keys;
+  loop.drawEveryFrame = options.drawEveryFrame;
   const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
   Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
   const auto* report = scene.FindObjectOfType<Vorlaine::Content::RunReport>();

@@ -35,6 +35,9 @@ struct AppOptions {
   bool profile = false;
   bool fullscreen = false;
   std::optional<ScriptedEvent> appEvent;
+  int windowWidth = 1280;  // --window WxH: the window's (or the offscreen image's) shape
+  int windowHeight = 720;
+  std::vector<ScriptedKey> keys;
   // Scripted runs: the built-in pilot flies, a quick start begins at a later wave, the
   // program stops when the run ends and says what the run did.
   bool autopilot = false;
@@ -42,9 +45,6 @@ struct AppOptions {
   bool untilEnd = false;
   std::string report;
   bool drawEveryFrame = false;
-  int windowWidth = 1280;  // --window WxH: the window's (or the offscreen image's) shape
-  int windowHeight = 720;
-  std::vector<ScriptedKey> keys;
 };
 
 // How long a headless run given --until-end may last without --frames: an hour of play.

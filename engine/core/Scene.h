@@ -63,6 +63,12 @@ class Scene {
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
+  // Every component of type T on an active object, in creation order.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out) const {
+    for (const auto& o : m_Objects)
+      if (o->ActiveInHierarchy()) o->GetComponents<T>(out);
+  }
   size_t ObjectCount() const { return m_Objects.size(); }
 
   // One whole frame of `unscaledDelta` real seconds.

@@ -25,11 +25,13 @@
 #include "game/content/ArenaControls.h"
 #include "game/content/AutoPilot.h"
 #include "game/content/PoolContent.h"
+#include "game/content/OverwhelmTemplates.h"
 #include "game/content/QuickStart.h"
 #include "game/content/RunReport.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
 #include "game/content/ShipTemplate.h"
+#include "game/content/SkillTemplates.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OptionsManager.h"
@@ -52,6 +54,7 @@
 #include "game/shooter/player/SpaceShipDataLoader.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
+#include "game/shooter/skills/LifeDropManager.h"
 #include "game/shooter/skills/SkillAssets.h"
 #include "game/shooter/skills/SkillManager.h"
 #include "game/shooter/ui/PointerVisibility.h"
@@ -100,6 +103,7 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   auto& skills = managers.AddComponent<Shooter::Skills::SkillManager>();
   skills.DefaultSkills = content.skills;
   managers.AddComponent<Shooter::Skills::GuardianAngelManager>();
+  managers.AddComponent<Shooter::Skills::LifeDropManager>().m_LifePrefab = LifePickUpTemplate();
   managers.AddComponent<Core::TimeManager>();
   managers.AddComponent<Core::PauseManager>();
   managers.AddComponent<Shooter::DAManager>();
@@ -168,7 +172,9 @@ GameContent LoadGameContent() {
   GameContent content;
   content.ships = Shooter::SpaceShipDataLoader::LoadAll();
   LoadWaves(content.ships);
+  AttachOverwhelmSkills(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
+  AttachSkillTemplates(content.skills, "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
   // The input front-end is wired to these; a file without them is refused here, by name.
   content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});

@@ -13,6 +13,7 @@
 #include "game/shooter/fx/BulletParticleColorChanger.h"
 #include "game/shooter/fx/DAManager.h"
 #include "game/shooter/fx/DashParticleColorChanger.h"
+#include "game/shooter/projectiles/BlazeTrailPiece.h"
 #include "game/shooter/projectiles/BoomerangBullet.h"
 #include "game/shooter/projectiles/BouncingBall.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
@@ -243,6 +244,17 @@ Engine::ObjectTemplate ShurikenBulletTemplate() {
   });
 }
 
+Engine::ObjectTemplate BlazeTrailPieceTemplate() {
+  return Engine::ObjectTemplate("BlazeTrailPiece", [](GameObject& root) {
+    // A wide flame-tongued star over a wider glow, bigger than any bullet: it flickers round
+    // and dies down where it lies.
+    auto& b = BuildBullet<Shooter::BlazeTrailPiece>(root, {Sprite::Star(7, 0.45f, 1.5f), 2.8f, 0.6f});
+    b.m_Speed = 0;
+    b.m_DestroyDelay = 2.5f;
+    b.m_DestroyOnCollision = false;
+  });
+}
+
 Engine::ObjectTemplate PlayerBulletImpactTemplate() {
   return ImpactTemplate("PlayerBulletImpact", PoolType::FX_PLAYER_BULLET,
                         {.sparks = {.count = 10, .speed = {2, 5}, .lifetime = {0.12f, 0.28f}, .size = {0.06f, 0.13f}},
@@ -309,6 +321,8 @@ std::vector<PoolData> ProjectilePools() {
       {PoolType::BOOMERANG_BULLET, BoomerangBulletTemplate(), 32, ExtensionMethod::Add, PER_FRAME},
       {PoolType::BOUNCING_BULLET, BouncingBallTemplate(), 48, ExtensionMethod::Add, PER_FRAME},
       {PoolType::FX_PIERCING_BULLET, PiercingImpactTemplate(), 24, ExtensionMethod::Add, PER_FRAME},
+      // A piece every 0.4 s of a 5 s state, each burning for 2.5 s.
+      {PoolType::BLAZE_TRAIL, BlazeTrailPieceTemplate(), 16, ExtensionMethod::Add, PER_FRAME},
   };
 }
 

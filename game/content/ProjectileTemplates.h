@@ -22,6 +22,8 @@ Engine::ObjectTemplate MineBulletTemplate();
 Engine::ObjectTemplate PiercingBulletTemplate();
 // Not pooled: the shuriken skill instantiates its blades.
 Engine::ObjectTemplate ShurikenBulletTemplate();
+// The blaze trail's burning patch (BLAZE_TRAIL): a bullet that stays put and is never used up.
+Engine::ObjectTemplate BlazeTrailPieceTemplate();
 
 // Pooled impact effects (PooledParticle), coloured from the palette's bullet gradient.
 Engine::ObjectTemplate PlayerBulletImpactTemplate();     // FX_PLAYER_BULLET

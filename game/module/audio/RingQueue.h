@@ -17,7 +17,7 @@ class RingQueue {
   size_t Capacity() const { return m_Items.size(); }
 
   void Enqueue(T item) {
-    if (m_Count == m_Items.size()) Grow();
+    if (m_Count == m_Items.size()) Reserve(m_Items.size() * 2);
     m_Items[(m_Head + m_Count) % m_Items.size()] = std::move(item);
     ++m_Count;
   }
@@ -37,6 +37,14 @@ class RingQueue {
     while (m_Count) Dequeue();
     m_Head = 0;
   }
+  // Room for `capacity` items without growing again.
+  void Reserve(size_t capacity) {
+    if (capacity <= m_Items.size()) return;
+    std::vector<T> bigger(capacity);
+    for (size_t i = 0; i < m_Count; ++i) bigger[i] = std::move(At(i));
+    m_Items = std::move(bigger);
+    m_Head = 0;
+  }
   // Removes the first item matching pred, keeping the others in order.
   template <class P>
   bool RemoveFirst(P pred) {
@@ -51,12 +59,6 @@ class RingQueue {
   }
 
  private:
-  void Grow() {
-    std::vector<T> bigger(m_Items.size() * 2);
-    for (size_t i = 0; i < m_Count; ++i) bigger[i] = std::move(At(i));
-    m_Items = std::move(bigger);
-    m_Head = 0;
-  }
   std::vector<T> m_Items;
   size_t m_Head = 0;
   size_t m_Count = 0;

@@ -75,6 +75,10 @@ void ObjectPool::AddToPool() {
   GameObject& copy = GetScene().Instantiate(m_PooledObject, self.Position(), self.Rotation(), &self);
   copy.SetActive(false);
   m_Pool.Enqueue(Ref<GameObject>(copy));
+  // Room for every copy, out or back: the lists grow here, never when copies come and go.
+  const size_t copies = m_Pool.Count() + m_TakenObjects.size();
+  m_Pool.Reserve(copies);
+  m_TakenObjects.reserve(copies);
   OnObjectAdded.Raise(copy);
 }
 

@@ -22,6 +22,7 @@
 #include "game/shooter/projectiles/BouncingBall.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "game/shooter/skills/Library.h"
+#include "game/shooter/skills/LifeDropManager.h"
 
 namespace Vorlaine::Shooter {
 
@@ -176,8 +177,10 @@ void EnemyBehaviour::DestroyEffect() {
   m_Alive = false;
   if (WaveInfo::Instance) WaveInfo::Instance->OnEnemyKilled.Raise();
   DeathFeedback();
+  const glm::vec3 position = GetTransform().Position();
   if (PoolManager::Instance) PoolManager::Instance->PoolReturn(m_Type, GetGameObject());
-  // The achievement counters and the life drop are called here once their managers exist.
+  // The achievement counters are called here once their manager exists.
+  if (Skills::LifeDropManager::Instance) Skills::LifeDropManager::Instance->DropLife(position);
 }
 
 void EnemyBehaviour::KnockOut(float duration) {

@@ -193,6 +193,8 @@ void PlayerBehaviour::Lose() {
 }
 
 void PlayerBehaviour::Heal() {
+  // A lost ship stays lost: its "Lose" is already on its way.
+  if (m_LifePoints <= 0) return;
   const int cap = Data ? Data->LifeCount : m_LifePoints + 1;
   m_LifePoints = std::min(m_LifePoints + 1, cap);
   OnHeal.Raise();

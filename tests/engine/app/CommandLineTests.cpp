@@ -21,6 +21,20 @@ TEST(CommandLineTest, ScriptedRunOptions) {
   EXPECT_EQ(r.options.appEvent, ScriptedEvent::Background);
 }
 
+TEST(CommandLineTest, WindowShapeAndScriptedKeys) {
+  const ParseResult r = ParseCommandLine({"--window", "2340x1080", "--keys", "600:Down,640:Return,641:Escape"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.windowWidth, 2340);
+  EXPECT_EQ(r.options.windowHeight, 1080);
+  ASSERT_EQ(r.options.keys.size(), 3u);
+  EXPECT_EQ(r.options.keys[0].frame, 600);
+  EXPECT_EQ(r.options.keys[0].scancode, SDL_SCANCODE_DOWN);
+  EXPECT_EQ(r.options.keys[1].scancode, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(r.options.keys[2].frame, 641);
+  EXPECT_EQ(r.options.keys[2].scancode, SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(ParseCommandLine({}).options.windowWidth, 1280);
+}
+
 TEST(CommandLineTest, RunsThatPlayThemselves) {
   const ParseResult r = ParseCommandLine({"--headless", "--quickstart", "--autopilot", "--wave", "15", "--until-end",
                                           "--report", "out/r.json", "--draw-every-frame"});
@@ -35,20 +49,6 @@ TEST(CommandLineTest, RunsThatPlayThemselves) {
   EXPECT_EQ(ParseCommandLine({"--headless", "--quickstart", "--until-end", "--frames", "50"}).options.frames, 50);
   EXPECT_EQ(ParseCommandLine({"--quickstart", "--until-end"}).options.frames, -1) << "a window runs until the run ends";
   EXPECT_EQ(ParseCommandLine({}).options.startWave, 1);
-}
-
-TEST(CommandLineTest, WindowShapeAndScriptedKeys) {
-  const ParseResult r = ParseCommandLine({"--window", "2340x1080", "--keys", "600:Down,640:Return,641:Escape"});
-  ASSERT_EQ(r.error, "");
-  EXPECT_EQ(r.options.windowWidth, 2340);
-  EXPECT_EQ(r.options.windowHeight, 1080);
-  ASSERT_EQ(r.options.keys.size(), 3u);
-  EXPECT_EQ(r.options.keys[0].frame, 600);
-  EXPECT_EQ(r.options.keys[0].scancode, SDL_SCANCODE_DOWN);
-  EXPECT_EQ(r.options.keys[1].scancode, SDL_SCANCODE_RETURN);
-  EXPECT_EQ(r.options.keys[2].frame, 641);
-  EXPECT_EQ(r.options.keys[2].scancode, SDL_SCANCODE_ESCAPE);
-  EXPECT_EQ(ParseCommandLine({}).options.windowWidth, 1280);
 }
 
 TEST(CommandLineTest, Defaults) {
@@ -77,6 +77,12 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--app-event", "sleep"}, "--app-event needs 'background' or 'quit'"},
       {{"--gallery", ""}, "--gallery needs a folder"},
+      {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels"},
+      {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT in pixels, 64 to 16384 each"},
+      {{"--window", "800x-600"}, "--window needs WIDTHxHEIGHT"},
+      {{"--keys", "Down"}, "--keys: 'Down' is not FRAME:KEY"},
+      {{"--keys", "0:Down"}, "--keys: '0:Down' is not FRAME:KEY"},
+      {{"--keys", "5:Down,9:Dwn"}, "--keys: 'Dwn' is not a key name"},
       {{"--quickstart", "--wave", "0"}, "--wave needs a wave number from 1 to 15"},
       {{"--quickstart", "--wave", "16"}, "--wave needs a wave number from 1 to 15"},
       {{"--quickstart", "--wave"}, "--wave needs a wave number from 1 to 15"},
@@ -85,12 +91,6 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--report"}, "--report needs a file name"},
       {{"--report", ""}, "--report needs a file name"},
       {{"--draw-every-frame"}, "--draw-every-frame goes with --headless"},
-      {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels"},
-      {{"--window", "10x10"}, "--window needs WIDTHxHEIGHT in pixels, 64 to 16384 each"},
-      {{"--window", "800x-600"}, "--window needs WIDTHxHEIGHT"},
-      {{"--keys", "Down"}, "--keys: 'Down' is not FRAME:KEY"},
-      {{"--keys", "0:Down"}, "--keys: '0:Down' is not FRAME:KEY"},
-      {{"--keys", "5:Down,9:Dwn"}, "--keys: 'Dwn' is not a key name"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

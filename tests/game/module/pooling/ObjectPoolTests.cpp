@@ -119,6 +119,19 @@ TEST_F(ObjectPoolTest, AnEmptyPoolGrowsByItsMethod) {
   }
 }
 
+// Steady play must not touch the heap: the room for every copy is made when a copy is
+// built, never when copies come back.
+TEST_F(ObjectPoolTest, CopiesBuiltInPlayFitWhenTheyAllComeBack) {
+  ObjectPool& pool = MakePool(8);
+  Log::Capture capture;
+  std::vector<GameObject*> taken = TakeAll(pool, 9);  // the ninth is built in play
+  const size_t room = pool.Pool().Capacity();
+  EXPECT_GE(room, 9u);
+  for (GameObject* o : taken) pool.PoolReturn(*o);
+  EXPECT_EQ(pool.AvailableCount(), 9);
+  EXPECT_EQ(pool.Pool().Capacity(), room);
+}
+
 TEST_F(ObjectPoolTest, DoubleHandsOutTheFirstOfTheNewCopies) {
   ObjectPool& pool = MakePool(3, ExtensionMethod::Double);
   TakeAll(pool, 3);
