@@ -21,7 +21,7 @@ WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
   if (p.x < KNIGHT_DASH_X.x || p.x > KNIGHT_DASH_X.y || p.y < KNIGHT_DASH_Y.x || p.y > KNIGHT_DASH_Y.y)
     entry.Fail(fmt::format("the Knight appears at ({}, {}), outside the rectangle it charges in (x {}..{}, y {}..{})", p.x, p.y,
                            KNIGHT_DASH_X.x, KNIGHT_DASH_X.y, KNIGHT_DASH_Y.x, KNIGHT_DASH_Y.y));
-  return {KnightTemplate(), 1};
+  return {KnightTemplate(), 1, true};
 }
 
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);

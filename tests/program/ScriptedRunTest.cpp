@@ -82,17 +82,12 @@ TEST(ScriptedRun, TheAutopilotPlaysVanillaToTheEnd) {
   const json& waves = r["waves"];
   const int reached = r["waveReached"];
   ASSERT_EQ(waves.size(), static_cast<size_t>(reached)) << r.dump(1);
-  // While the ship's file has no boss wave, a run that clears every wave it has waits there
-  // for nothing more; any other run ends by itself.
-  const bool clearedAll = static_cast<size_t>(reached) == waveFile["Waves"].size() && !waves.back()["seconds"].is_null();
-  if (!clearedAll) {
-    EXPECT_EQ(r["state"], "RESULT");
-    EXPECT_LT(r["frames"].get<long>(), 216000) << "the run ended by itself, not at the frame bound";
-  }
+  EXPECT_EQ(r["state"], "RESULT");
+  EXPECT_LT(r["frames"].get<long>(), 216000) << "the run ended by itself, not at the frame bound";
   if (r["won"]) {
     EXPECT_TRUE(r["bossDied"]) << "a run is won by the boss's death";
     EXPECT_EQ(reached, 15);
-  } else if (!clearedAll) {
+  } else {
     EXPECT_FALSE(r["bossDied"]);
     EXPECT_EQ(r["hitsTaken"], lives) << "a lost run ends with the last life";
   }
@@ -107,7 +102,8 @@ TEST(ScriptedRun, TheAutopilotPlaysVanillaToTheEnd) {
     hits += w["hits"].get<int>();
     if (w["seconds"].is_null()) {
       EXPECT_EQ(i + 1, waves.size()) << "only the wave the run ended in is unfinished";
-      EXPECT_LT(w["kills"].get<int>(), needed);
+      // The boss's wave waits for its boss, whatever leftovers were killed before it came.
+      if (i + 1 < 15) EXPECT_LT(w["kills"].get<int>(), needed);
     } else {
       EXPECT_GE(w["kills"].get<int>(), needed) << "a wave ends on its kill count";
       EXPECT_GT(w["seconds"].get<double>(), 0);
@@ -123,6 +119,21 @@ TEST(ScriptedRun, TheAutopilotPlaysVanillaToTheEnd) {
   EXPECT_LE(gameSeconds, frameSeconds + 1e-3);
   EXPECT_GT(gameSeconds, frameSeconds - 5);
   EXPECT_LT(finishedSeconds, gameSeconds);
+}
+
+TEST(ScriptedRun, ThePilotBeatsTheKnightAndTheRunIsWon) {
+  const Played p = Play("knight", {"--headless", "--quickstart", "0", "--wave", "15", "--until-end", "--seed", "1"});
+  ASSERT_EQ(p.run.exitCode, 0) << p.run.output;
+  const json& r = p.report;
+  EXPECT_EQ(r["state"], "RESULT");
+  EXPECT_TRUE(r["won"]);
+  EXPECT_TRUE(r["bossDied"]);
+  EXPECT_EQ(r["waveReached"], 15);
+  ASSERT_EQ(r["waves"].size(), 1u) << p.text;
+  EXPECT_EQ(r["waves"][0]["kills"], 1) << "the boss's one kill ends its wave";
+  ASSERT_FALSE(r["waves"][0]["seconds"].is_null());
+  // The wave comes a second into the run; the win, six seconds after the boss's death.
+  EXPECT_NEAR(r["gameSeconds"].get<double>(), 1 + r["waves"][0]["seconds"].get<double>() + 6, 2.0 / 60) << p.text;
 }
 
 // Two runs that must go the same way, to the last bit of where the ship ends.

@@ -69,6 +69,7 @@ Engine::ObjectTemplate WaveTemplate(int index, int enemyCount, std::vector<PartD
                                     part.m_DelayBeforeLaunch = d.delayBeforeLaunch;
                                     part.m_DelayBeforeAppear = d.delayBeforeAppear;
                                     part.m_WavePrefab = d.content.prefab;
+                                    part.m_Awaited = d.content.awaited;
                                     if (apparition) part.m_PS_Apparition = apparition(o, d.delayBeforeAppear);
                                   }
                                 });
