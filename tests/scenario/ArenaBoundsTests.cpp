@@ -8,7 +8,7 @@
 #include "game/module/pooling/PoolManager.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "game/shooter/skills/Library.h"
-#include "support/GameSceneFixture.h"
+#include "support/ArenaFixture.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct ArenaCase {
 constexpr float BULLET_REACH = 2;
 constexpr float LAST_FRAME = 0.5f;
 
-class ArenaBoundsTest : public GameSceneFixture {
+class ArenaBoundsTest : public ArenaFixture {
  protected:
   // The furthest the live default bullets are along `axis` (0: x, 1: y).
   static float FurthestBullet(int axis) {
@@ -63,6 +63,7 @@ TEST_F(ArenaBoundsTest, ShipDashAndBulletsKeepToTheArenasBounds) {
       {"a narrower arena off centre", {-8, 6}, {-4, 3}, {-7.5f, 5.5f}, {-3.5f, 2.5f}},
   };
   save().FirstOverheat = true;
+  content.ships.at(0).Waves.clear();  // no enemy in the way of the bullets
   for (const ArenaCase& c : cases) {
     SCOPED_TRACE(c.name);
     Library::Instance->ClampX = c.arenaX;
