@@ -27,9 +27,11 @@
 #include "game/content/QuickStart.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
+#include "game/content/progression/ProgressionScreens.h"
 #include "game/content/ShipTemplate.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InterfaceManager.h"
 #include "game/core/OptionsManager.h"
 #include "game/core/TimeManager.h"
 #include "game/module/audio/AudioManager.h"
@@ -47,6 +49,11 @@
 #include "game/shooter/input/InputWiring.h"
 #include "game/shooter/input/MouseControlKey.h"
 #include "game/shooter/player/SpaceShipDataLoader.h"
+#include "game/shooter/progression/AchievementBook.h"
+#include "game/shooter/progression/CurrencyManager.h"
+#include "game/shooter/progression/ScreenFocus.h"
+#include "game/shooter/progression/SteamSuccessManager.h"
+#include "game/shooter/progression/TimeGradeManager.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
 #include "game/shooter/skills/SkillAssets.h"
@@ -91,6 +98,12 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   managers.AddComponent<Shooter::Skills::GuardianAngelManager>();
   managers.AddComponent<Core::TimeManager>();
   managers.AddComponent<Core::PauseManager>();
+  managers.AddComponent<Shooter::TimeGradeManager>();
+  managers.AddComponent<Shooter::CurrencyManager>();
+  managers.AddComponent<Shooter::AchievementBook>();
+  managers.AddComponent<Shooter::SteamSuccessManager>();
+  managers.AddComponent<Shooter::ScreenFocus>();
+  managers.AddComponent<Shooter::ProgressionTexts>(content.texts);
   managers.AddComponent<Shooter::DAManager>();
   AddPools(scene, managers.AddComponent<Module::Pooling::PoolManager>());
   // The sequencer's object is the parent of the running wave; at the origin, so the wave
@@ -159,6 +172,7 @@ GameContent LoadGameContent() {
   LoadWaves(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
+  content.texts = Shooter::LoadProgressionTexts(Engine::AssetsDirectory() / "texts");
   return content;
 }
 
@@ -167,6 +181,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   GameObject& managers = AddManagers(scene, content);
   GameObject& controls = AddInput(scene, content);
   AddScreens(scene, managers, controls);
+  AddProgressionScreens(scene, *managers.GetComponent<Core::InterfaceManager>(), content.ships);
   AddCameraRig(scene);
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());

@@ -7,6 +7,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/input/InputActionAsset.h"
 #include "game/shooter/player/SpaceShipData.h"
+#include "game/shooter/progression/ProgressionTexts.h"
 #include "game/shooter/skills/BaseSkillData.h"
 
 namespace Engine {
@@ -20,10 +21,11 @@ struct GameContent {
   std::vector<Shooter::SpaceShipData> ships;
   std::vector<Shooter::Skills::BaseSkillData> skills;
   std::unique_ptr<Engine::InputActionAsset> controls;  // handed to the player's input
+  Shooter::TextTable texts;                             // of the progression screens
 };
 
-// Reads the ship, wave, skill and controls files; throws with a message naming the file and
-// entry.
+// Reads the ship, wave, skill, controls and text files; throws with a message naming the
+// file and entry.
 GameContent LoadGameContent();
 
 class GameScene {

@@ -19,6 +19,7 @@
 #include "game/shooter/fx/DAManager.h"
 #include "game/shooter/fx/Shaker.h"
 #include "game/shooter/player/PlayerBehaviour.h"
+#include "game/shooter/progression/SteamSuccessManager.h"
 #include "game/shooter/projectiles/BouncingBall.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "game/shooter/skills/Library.h"
@@ -179,7 +180,12 @@ void EnemyBehaviour::DestroyEffect() {
   if (WaveInfo::Instance) WaveInfo::Instance->OnEnemyKilled.Raise();
   DeathFeedback();
   if (PoolManager::Instance) PoolManager::Instance->PoolReturn(m_Type, GetGameObject());
-  // The achievement counters and the life drop are called here once their managers exist.
+  if (SteamSuccessManager* achievements = SteamSuccessManager::Instance) {
+    if (m_Type == PoolType::ENEMY_DEFAULT) achievements->FollowerKilled();
+    else if (m_Type == PoolType::ENEMY_SHIELD) achievements->ProtectorKilled();
+    else if (m_Type == PoolType::ENEMY_DISTANCE) achievements->ShooterKilled();
+  }
+  // The life drop is called here once its manager exists.
 }
 
 void EnemyBehaviour::KnockOut(float duration) {

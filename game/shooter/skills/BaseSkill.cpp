@@ -1,12 +1,9 @@
 #include "game/shooter/skills/BaseSkill.h"
 
-#include "game/core/DataManager.h"
+#include "game/shooter/skills/SavedSkillLevel.h"
 
 namespace Vorlaine::Shooter::Skills {
 
-float BaseSkill::LevelValue() const {
-  const int level = Core::DataManager::Instance->Data().SkillLevels.at(m_ID);
-  return m_Data->LevelUpValue.at(level);
-}
+float BaseSkill::LevelValue() const { return m_Data->LevelUpValue.at(static_cast<size_t>(SavedSkillLevel(*m_Data))); }
 
 }  // namespace Vorlaine::Shooter::Skills

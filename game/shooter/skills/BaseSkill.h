@@ -22,7 +22,7 @@ class BaseSkill : public Engine::Component {
  protected:
   virtual void Subscribe() = 0;
   virtual void UnSubscribe() = 0;
-  // The value of the level bought: LevelUpValue[SkillLevels[ID]].
+  // The value of the level bought: LevelUpValue at the saved level (at most LevelMax).
   float LevelValue() const;
 
   const BaseSkillData* m_Data = nullptr;

@@ -1,0 +1,53 @@
+#include "game/shooter/progression/AchievementText.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "game/shooter/player/SpaceShipData.h"
+#include "game/shooter/progression/Achievements.h"
+#include "game/shooter/progression/ProgressionTexts.h"
+
+namespace Vorlaine::Shooter {
+
+namespace {
+
+// The number after `prefix` in `identifier` ("FAST_3" -> 3), or -1.
+int NumberAfter(std::string_view identifier, std::string_view prefix) {
+  if (!identifier.starts_with(prefix)) return -1;
+  int n = -1;
+  const std::string_view digits = identifier.substr(prefix.size());
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return error == std::errc() && end == digits.data() + digits.size() ? n : -1;
+}
+
+std::string ShipName(const std::vector<SpaceShipData>& ships, int index) {
+  for (const SpaceShipData& ship : ships)
+    if (ship.Index == index) return Pick(ship.SpaceShipName_ENG, ship.SpaceShipName_FRA);
+  return fmt::format("#{}", index);
+}
+
+std::string Minutes(int seconds) { return fmt::format("{}:{:02}", seconds / 60, seconds % 60); }
+
+}  // namespace
+
+AchievementWording WordingOf(std::string_view identifier, const std::vector<SpaceShipData>& ships) {
+  if (const int n = NumberAfter(identifier, "FAST_"); n >= 1) {
+    int limit = 0;
+    for (const SpaceShipData& ship : ships)
+      if (ship.Index == n - 1) limit = ship.TimeToGetFastAchievement;
+    const std::vector<std::pair<std::string_view, std::string>> slots = {{"ship", ShipName(ships, n - 1)}, {"time", Minutes(limit)}};
+    return {Fill(ProgressionTexts::Get("ACH_FAST_NAME"), slots), Fill(ProgressionTexts::Get("ACH_FAST_DESC"), slots)};
+  }
+  if (const int n = NumberAfter(identifier, "UNLOCK_"); n >= 1) {
+    const std::vector<std::pair<std::string_view, std::string>> slots = {{"ship", ShipName(ships, n)}};
+    const char* description = n == 5 ? "ACH_UNLOCK_5_DESC" : "ACH_UNLOCK_DESC";
+    return {Fill(ProgressionTexts::Get("ACH_UNLOCK_NAME"), slots), Fill(ProgressionTexts::Get(description), slots)};
+  }
+  const std::vector<std::pair<std::string_view, std::string>> slots = {
+      {"count", fmt::format("{}", Achievements::RuleCount(identifier))}};
+  return {ProgressionTexts::Get(fmt::format("ACH_{}_NAME", identifier)),
+          Fill(ProgressionTexts::Get(fmt::format("ACH_{}_DESC", identifier)), slots)};
+}
+
+}  // namespace Vorlaine::Shooter
