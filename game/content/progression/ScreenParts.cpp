@@ -51,14 +51,11 @@ Engine::UI::Image& Shape(GameObject& parent, const char* name, glm::vec2 positio
   return image;
 }
 
-Engine::Sprite RoundedBox(glm::vec2 size, float cornerRadius) {
-  // In the sprite's own units, its shape that of the rectangle: corners stay round.
-  return Engine::Sprite::Box({1, size.y / size.x}, cornerRadius / size.x);
-}
+Engine::Sprite RoundedBox(glm::vec2 size, float cornerRadius) { return Engine::Sprite::Box(size, cornerRadius); }
 
 Engine::UI::Image& Panel(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size, const Color& color) {
   Engine::UI::Image& panel = Shape(parent, name, position, size, RoundedBox(size, 24), color);
-  Shape(panel.GetGameObject(), "Edge", {0, 0}, size, RoundedBox(size, 24).Outlined(3 / size.x), Palette::PANEL_EDGE);
+  Shape(panel.GetGameObject(), "Edge", {0, 0}, size, RoundedBox(size, 24).Outlined(3), Palette::PANEL_EDGE);
   return panel;
 }
 
@@ -115,7 +112,7 @@ void RegisterCoinIcon() { Engine::UI::SpriteAsset::Default().Set(0, {CoinSprite(
 
 Engine::Sprite BadgeSprite(bool filled) {
   Engine::Sprite star = Engine::Sprite::Star(5, 0.5f);
-  return filled ? star : star.Outlined(0.06f);
+  return filled ? star : star.Outlined(5);
 }
 
 }  // namespace Vorlaine::Content::Ui

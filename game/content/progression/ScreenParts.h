@@ -34,7 +34,7 @@ namespace Vorlaine::Content::Ui {
 using Engine::GameObject;
 
 namespace Palette {
-inline constexpr Engine::Color BACKGROUND{0.02f, 0.03f, 0.07f, 0.94f};
+inline constexpr Engine::Color BACKGROUND{0.02f, 0.03f, 0.07f, 1};
 inline constexpr Engine::Color PANEL{0.07f, 0.09f, 0.17f, 1};
 inline constexpr Engine::Color PANEL_EDGE{0.25f, 0.32f, 0.5f, 1};
 inline constexpr Engine::Color ACCENT{0, 1, 1, 1};
@@ -55,7 +55,8 @@ Engine::UI::RectTransform& Cover(GameObject& parent, const char* name);
 
 Engine::UI::Image& Shape(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size,
                          const Engine::Sprite& sprite, const Engine::Color& color);
-// A box of `size` canvas units with corners of `cornerRadius` units.
+// A box with corners of `cornerRadius` canvas units (a UI shape's corners and strokes are
+// in canvas units, whatever the size of its rectangle).
 Engine::Sprite RoundedBox(glm::vec2 size, float cornerRadius);
 // A rounded panel with an edge.
 Engine::UI::Image& Panel(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size,

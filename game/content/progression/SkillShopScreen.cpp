@@ -45,7 +45,7 @@ SkillUIButton& AddSkillButton(GameObject& grid, glm::vec2 at, Shooter::Skills::B
   auto& skillButton = o.AddComponent<SkillUIButton>();
   skillButton.m_Data = &skill;
   skillButton.m_CanvasSkillSelection = screen;
-  Engine::UI::Image& frame = Shape(o, "Highlight", {0, 0}, CELL + glm::vec2(12), RoundedBox(CELL + glm::vec2(12), 24).Outlined(5 / (CELL.x + 12)), Palette::ACCENT);
+  Engine::UI::Image& frame = Shape(o, "Highlight", {0, 0}, CELL + glm::vec2(12), RoundedBox(CELL + glm::vec2(12), 24).Outlined(5), Palette::ACCENT);
   frame.SetAlpha(0.2f);
   skillButton.m_Selection = frame;
   skillButton.m_ButtonImage = Area(o, "Icon", {0, 42}, {112, 112}).GetGameObject().AddComponent<Shooter::SkillIcon>();
@@ -64,7 +64,8 @@ void AddPanel(GameObject& root, CanvasSkillSelection& screen) {
   GameObject& panel = Panel(root, "Panel", {450, 10}, {880, 760}).GetGameObject();
   screen.m_CurrentSkillTitle = TextBox(panel, "Name", {0, 290}, {800, 90}, {.size = 64, .color = Palette::ACCENT, .font = BoldFont()});
   screen.m_CurrentSkillLevel = TextBox(panel, "Level", {0, 210}, {800, 56}, {.size = 36, .color = Palette::TEXT_DIM});
-  Engine::UI::Text& description = TextBox(panel, "Text", {0, 10}, {780, 300}, {.size = 40});
+  // The next level's value stands out in white.
+  Engine::UI::Text& description = TextBox(panel, "Text", {0, 10}, {780, 300}, {.size = 40, .color = Palette::TEXT_DIM});
   description.SetLineSpacing(0.15f);
   screen.m_CurrentSkillDescription = description;
   Engine::Ref<CanvasSkillSelection> target(screen);

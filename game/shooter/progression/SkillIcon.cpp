@@ -17,7 +17,7 @@ using Engine::Sprite;
 
 namespace {
 
-// One shape of a symbol, in fractions of the icon's size from its centre.
+// One shape of a symbol, in fractions of the icon's size from its centre (its stroke too).
 struct Part {
   Sprite sprite;
   glm::vec2 at{0};
@@ -96,7 +96,9 @@ void SkillIcon::SetSymbol(std::string_view symbol) {
     rt.SetSizeDelta(part.size * size);
     shape.GetTransform().SetLocalEulerAngles({0, 0, part.degrees});
     auto& image = shape.AddComponent<Engine::UI::Image>();
-    image.SetSprite(part.sprite);
+    Sprite sprite = part.sprite;
+    sprite.outline *= size.x;  // strokes are given as shares of the icon
+    image.SetSprite(sprite);
     image.SetColor(part.hole ? m_HoleColor : m_Color);
     image.SetRaycastTarget(false);
   }

@@ -88,6 +88,7 @@ void SpaceshipSelector::Initialize() {
     SetShown(m_BossProgression, legend);
   }
   if (Engine::UI::Text* hint = m_TXT_Action.Get()) hint->SetText("");
+  if (Engine::UI::Text* name = m_TXT_Name.Get(); name && m_Data) name->SetText(Pick(m_Data->SpaceShipName_ENG, m_Data->SpaceShipName_FRA));
   if (Engine::UI::Text* grade = m_Grade.Get()) {
     const Core::Data* data = SaveRecord();
     const int index = m_Data ? m_Data->Index : m_SkinIndex;

@@ -35,6 +35,8 @@ class SpaceshipSelector : public Engine::Component {
   Engine::Ref<Engine::UI::Image> m_Unavailable;
   Engine::Ref<Engine::UI::Text> m_TXT_Action;
   Engine::Ref<Engine::UI::Text> m_TXT_Cost;
+  // The ship's name, so that a locked tile says what it is.
+  Engine::Ref<Engine::UI::Text> m_TXT_Name;
   Engine::Ref<CanvasCharacterSelection> m_CanvasCharacterSelection;
   const SpaceShipData* m_Data = nullptr;
   Engine::Ref<Engine::GameObject> m_CanBuy;
