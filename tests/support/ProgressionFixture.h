@@ -2,6 +2,8 @@
 // The game scene with a run of a quiet arena (no waves unless a test gives some), ended the
 // way a player ends one, and the progression screens and records around it: the result
 // screen, the ship selection, the skill shop, the coins and the achievements.
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@
 #include "game/shooter/progression/TimeGradeManager.h"
 #include "support/ArenaFixture.h"
 #include "support/InputDriver.h"
+
+namespace Vorlaine::Shooter {
+// Grades print as their letters in test messages.
+inline void PrintTo(GRADE grade, std::ostream* os) { *os << RankToString(grade); }
+}  // namespace Vorlaine::Shooter
 
 class ProgressionFixture : public ArenaFixture {
  protected:
