@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   loop.screenshotFrame = options.screenshotFrame;
   loop.profile = options.profile;
   loop.eventBeforeFirstFrame = options.appEvent;
+  loop.keys = options.keys;
   const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
   Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
   return outcome.exitCode;

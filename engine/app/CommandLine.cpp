@@ -1,5 +1,7 @@
 #include "engine/app/CommandLine.h"
 
+#include <SDL.h>
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -11,6 +13,24 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// "Right@30,Return@40": keys by their SDL names, each at a frame above 0.
+std::string ParseKeys(const std::string& text, std::vector<ScriptedKey>& out) {
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t comma = std::min(text.find(',', from), text.size());
+    const std::string item = text.substr(from, comma - from);
+    const size_t at = item.rfind('@');
+    ScriptedKey key;
+    if (at == std::string::npos || !ParseNumber(item.substr(at + 1), key.frame) || key.frame < 1)
+      return fmt::format("--press: '{}' is not KEY@FRAME with a frame above 0", item);
+    key.scancode = SDL_GetScancodeFromName(item.substr(0, at).c_str());
+    if (key.scancode == SDL_SCANCODE_UNKNOWN) return fmt::format("--press: '{}' is no key name", item.substr(0, at));
+    out.push_back(key);
+    from = comma + 1;
+  }
+  return {};
 }
 
 }  // namespace
@@ -36,7 +56,9 @@ std::string Usage(const std::string& program) {
       "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
       "  --out FILE             output file of --render-sound\n"
       "  --profile              print the time of each frame stage at exit\n"
-      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n",
+      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n"
+      "  --screen NAME          open on 'ships' (ship selection) or 'skills' (skill shop)\n"
+      "  --press KEY@FRAME,...  press keys (SDL names: Right, Return, Escape) at frames\n",
       program);
 }
 
@@ -85,6 +107,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--app-event") {
       if (!value(v) || (v != "background" && v != "quit")) return fail("--app-event needs 'background' or 'quit'");
       o.appEvent = v == "background" ? ScriptedEvent::Background : ScriptedEvent::Quit;
+    } else if (a == "--screen") {
+      if (!value(o.screen) || (o.screen != "ships" && o.screen != "skills")) return fail("--screen needs 'ships' or 'skills'");
+    } else if (a == "--press") {
+      if (!value(v)) return fail("--press needs keys as KEY@FRAME,...");
+      if (std::string error = ParseKeys(v, o.keys); !error.empty()) return fail(error);
     } else if (a == "--quickstart") {
       o.quickstart = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -100,6 +127,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.soundOut.empty() && o.renderSound.empty()) return fail("--out goes with --render-sound");
   if (o.screenshotFrame > 0 && o.screenshot.empty()) return fail("--at goes with --screenshot");
   if (!o.bullet.empty() && !o.quickstart) return fail("--bullet goes with --quickstart");
+  if (!o.screen.empty() && o.quickstart) return fail("--screen and --quickstart each choose where the game opens");
   if (o.headless && o.frames < 0) o.frames = 600;
   return r;
 }

@@ -12,6 +12,12 @@ namespace Engine {
 // desktop would at any moment.
 enum class ScriptedEvent { Background, Quit };
 
+// A key a scripted run presses at a frame (released two frames later), as a player would.
+struct ScriptedKey {
+  int scancode = 0;  // SDL_Scancode
+  int frame = 0;
+};
+
 struct AppOptions {
   bool help = false;
   bool version = false;
@@ -30,6 +36,8 @@ struct AppOptions {
   bool profile = false;
   bool fullscreen = false;
   std::optional<ScriptedEvent> appEvent;
+  std::string screen;  // "ships" or "skills": open on that screen, as the menu's buttons do
+  std::vector<ScriptedKey> keys;
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 
@@ -22,6 +23,7 @@ struct LoopSettings {
   bool profile = false;
   float fixedFrameTime = 1.0f / 60.0f;
   std::optional<ScriptedEvent> eventBeforeFirstFrame;
+  std::vector<ScriptedKey> keys;
 };
 
 struct LoopOutcome {

@@ -24,6 +24,7 @@
 #include "game/content/ArenaBackdrop.h"
 #include "game/content/ArenaControls.h"
 #include "game/content/PoolContent.h"
+#include "game/content/OpeningScreen.h"
 #include "game/content/QuickStart.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
@@ -186,6 +187,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
   if (options.quickstart) AddQuickStart(scene, content, options);
+  AddOpeningScreen(scene, options.screen);
 }
 
 }  // namespace Vorlaine::Content

@@ -63,19 +63,20 @@ void AddList(GameObject& root, CanvasAchievements& list) {
 
 void AddToast(Engine::Scene& scene, const std::vector<Shooter::SpaceShipData>& ships) {
   GameObject& canvas = ScreenCanvas(scene, "CNV_AchievementToast", 60);
-  // In the top left corner, clear of the screens' titles and of the coin counter.
-  GameObject& corner = Area(canvas, "TopLeft", {0, 0}, {0, 0}, {0, 1}).GetGameObject();
-  auto& panel = Area(corner, "Toast", {390, 200}, {740, 120}).GetGameObject().AddComponent<Engine::UI::CanvasGroup>();
+  // At the bottom, in the middle: clear of the titles, the coin counter and the screens'
+  // buttons (the result screen's sit above it).
+  GameObject& bottom = Area(canvas, "Bottom", {0, 0}, {0, 0}, {0.5f, 0}).GetGameObject();
+  auto& panel = Area(bottom, "Toast", {0, -80}, {660, 104}).GetGameObject().AddComponent<Engine::UI::CanvasGroup>();
   GameObject& o = panel.GetGameObject();
-  Panel(o, "Back", {0, 0}, {740, 120});
-  Shape(o, "Badge", {-315, 0}, {80, 80}, BadgeSprite(true), Palette::GOLD);
+  Panel(o, "Back", {0, 0}, {660, 104});
+  Shape(o, "Badge", {-280, 0}, {72, 72}, BadgeSprite(true), Palette::GOLD);
   using Engine::UI::HorizontalAlignment;
   auto& toast = canvas.AddComponent<Shooter::AchievementToast>();
   toast.m_Panel = panel;
-  toast.m_Header = TextBox(o, "Header", {45, 28}, {610, 44}, {.size = 28, .align = HorizontalAlignment::Left, .color = Palette::GOLD, .font = BoldFont()});
-  toast.m_Name = TextBox(o, "Name", {45, -20}, {610, 56}, {.size = 40, .align = HorizontalAlignment::Left});
-  toast.m_HiddenY = 120;
-  toast.m_ShownY = -80;
+  toast.m_Header = TextBox(o, "Header", {40, 24}, {540, 40}, {.size = 26, .align = HorizontalAlignment::Left, .color = Palette::GOLD, .font = BoldFont()});
+  toast.m_Name = TextBox(o, "Name", {40, -18}, {540, 50}, {.size = 36, .align = HorizontalAlignment::Left});
+  toast.m_HiddenY = -80;
+  toast.m_ShownY = 68;
   toast.m_Ships = &ships;
   // Always on, above every screen; its panel waits above the top edge.
   canvas.SetActive(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The short notice that drops in at the top of the screen when an achievement unlocks, one
+// The short notice that rises at the bottom of the screen when an achievement unlocks, one
 // at a time, in real time so it shows over a paused game too.
 #include <deque>
 #include <string>
@@ -25,9 +25,9 @@ class AchievementToast : public Engine::Component {
   Engine::Ref<Engine::UI::CanvasGroup> m_Panel;
   Engine::Ref<Engine::UI::Text> m_Header;
   Engine::Ref<Engine::UI::Text> m_Name;
-  // Local heights of the panel: out of sight above the screen, and shown.
-  float m_HiddenY = 200;
-  float m_ShownY = -90;
+  // Local heights of the panel: out of sight past the screen's edge, and shown.
+  float m_HiddenY = -80;
+  float m_ShownY = 68;
   const std::vector<SpaceShipData>* m_Ships = nullptr;
 
   void Start() override;

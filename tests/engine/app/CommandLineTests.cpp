@@ -19,6 +19,17 @@ TEST(CommandLineTest, ScriptedRunOptions) {
   EXPECT_EQ(r.options.appEvent, ScriptedEvent::Background);
 }
 
+TEST(CommandLineTest, AScriptedRunOpensOnAScreenAndPressesKeys) {
+  const ParseResult r = ParseCommandLine({"--screen", "ships", "--press", "Right@30,Return@42"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.screen, "ships");
+  ASSERT_EQ(r.options.keys.size(), 2u);
+  EXPECT_EQ(r.options.keys[0].scancode, 79) << "SDL's scancode of the right arrow";
+  EXPECT_EQ(r.options.keys[0].frame, 30);
+  EXPECT_EQ(r.options.keys[1].scancode, 40) << "Return";
+  EXPECT_EQ(r.options.keys[1].frame, 42);
+}
+
 TEST(CommandLineTest, Defaults) {
   EXPECT_EQ(ParseCommandLine({}).options.frames, -1);
   EXPECT_EQ(ParseCommandLine({"--headless"}).options.frames, 600);
@@ -45,6 +56,12 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--app-event", "sleep"}, "--app-event needs 'background' or 'quit'"},
       {{"--gallery", ""}, "--gallery needs a folder"},
+      {{"--screen", "menu"}, "--screen needs 'ships' or 'skills'"},
+      {{"--screen", "ships", "--quickstart"}, "--screen and --quickstart each choose where the game opens"},
+      {{"--press", "Right"}, "--press: 'Right' is not KEY@FRAME with a frame above 0"},
+      {{"--press", "Right@0"}, "--press: 'Right@0' is not KEY@FRAME with a frame above 0"},
+      {{"--press", "Rigth@3"}, "--press: 'Rigth' is no key name"},
+      {{"--press", "Right@3,"}, "--press: '' is not KEY@FRAME"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
