@@ -1,5 +1,6 @@
 // A purchase is in the store the moment it is made: the game killed outright (SIGKILL, no
-// chance to write anything more) right after buying a ship finds it owned on the next start.
+// chance to write anything more) right after buying a ship (its sound, then the unlock of
+// its achievement) finds it owned, and the achievement unlocked, on the next start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ TEST(PurchaseThenKill, TheShipBoughtIsOwnedOnTheNextStart) {
   const ProgramRun run = RunGameProgram(
       {"--data-dir", dir.string(), "--headless", "--screen", "ships", "--press", "Right@30,Return@40", "--frames", "600"},
       [&](pid_t pid, std::string_view line) {
-        if (line.starts_with("[CurrencyManager] spent") && !killed) killed = kill(pid, SIGKILL) == 0;
+        if (line.starts_with("[Achievements] unlocked UNLOCK_1") && !killed) killed = kill(pid, SIGKILL) == 0;
       });
   ASSERT_TRUE(killed) << run.output;
   EXPECT_EQ(run.signal, SIGKILL);
