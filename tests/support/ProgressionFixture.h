@@ -10,11 +10,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/Save.h"
 #include "game/core/Serializer.h"
+#include "game/core/InterfaceManager.h"
 #include "game/shooter/progression/AchievementBook.h"
+#include "game/shooter/progression/CanvasAchievements.h"
 #include "game/shooter/progression/CanvasCharacterSelection.h"
 #include "game/shooter/progression/CanvasResult.h"
 #include "game/shooter/progression/CanvasSkillSelection.h"
@@ -33,6 +36,8 @@ inline void PrintTo(GRADE grade, std::ostream* os) { *os << RankToString(grade);
 
 class ProgressionFixture : public ArenaFixture {
  protected:
+  using ArenaFixture::ArenaFixture;
+
   using GRADE = Vorlaine::Shooter::GRADE;
 
   // The reveal of the result screen is over and its buttons take input.
@@ -90,6 +95,25 @@ class ProgressionFixture : public ArenaFixture {
   Engine::UI::EventSystem& events() { return *Engine::UI::EventSystem::Current(); }
   Engine::GameObject* selected() { return events().CurrentSelectedGameObject(); }
 
+  void OpenSelection() {
+    game().InCharacterSelection();
+    StepFrames(2);
+  }
+  void OpenShop() {
+    game().InSkillSelection();
+    StepFrames(2);
+  }
+  // A finger tapping the middle of a UI element.
+  void Tap(const Engine::Component& element) {
+    // Where the element is on the screen: its canvas laid out as the next frame would.
+    element.GetGameObject().GetComponentInParent<Engine::UI::Canvas>()->UpdateLayout();
+    const glm::vec2 at(element.GetTransform().Position());
+    InputDriver::FingerDown(1, at);
+    Play(FRAME_TIME);
+    InputDriver::FingerUp(1, at);
+    Play(2 * FRAME_TIME);
+  }
+
   // A key pressed and released as a player does it, through the platform's events.
   void Press(SDL_Scancode key) {
     InputDriver::Key(key, true);
@@ -98,13 +122,13 @@ class ProgressionFixture : public ArenaFixture {
     Play(2.0f / 60);
   }
 
-  // The component on one of the progression canvases, shown or not.
+  // The component on one of the screens' canvases, shown or not.
   template <class T>
   T& Find() {
-    for (const char* canvas : {"CNV_RESULT", "CNV_CharacterSelection", "CNV_SkillSelection", "CNV_Currency",
-                               "CNV_Achievements", "CNV_AchievementToast"})
-      if (Engine::GameObject* root = scene.Find(canvas))
-        if (T* t = root->GetComponentInChildren<T>(true)) return *t;
+    const auto& ui = *scene.Find("Managers")->GetComponent<Vorlaine::Core::InterfaceManager>();
+    for (const auto* canvas : {&ui.m_CNV_RESULT, &ui.m_CNV_CharacterSelection, &ui.m_CNV_SkillSelection, &ui.m_CNV_Currency})
+      if (T* t = (*canvas)->template GetComponentInChildren<T>(true)) return *t;
     throw std::logic_error("not on the progression screens");
   }
+  Vorlaine::Shooter::CanvasAchievements& achievementList() { return *Vorlaine::Shooter::CanvasAchievements::Instance; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The list of every achievement, locked and unlocked, a page of entries at a time, opened
-// over a screen (the ship selection and the shop have a button for it; the menus call Open).
+// over a screen (the ship selection and the shop have a button for it; the menus call
+// Instance->Open).
 // While it is open the screen under it takes no input, and Cancel or its back button close
 // it.
 #include <memory>
@@ -29,6 +30,14 @@ struct SpaceShipData;
 
 class CanvasAchievements : public Engine::Component {
  public:
+  // The list, for the screens (the menus among them) that open it.
+  static inline CanvasAchievements* Instance = nullptr;
+
+  CanvasAchievements() { Instance = this; }
+  ~CanvasAchievements() override {
+    if (Instance == this) Instance = nullptr;
+  }
+
   // One slot of a page.
   struct Entry {
     Engine::Ref<Engine::UI::CanvasGroup> group;
