@@ -34,8 +34,8 @@ CanvasAchievements::Entry AddEntry(GameObject& parent, glm::vec2 at) {
   entry.group = group;
   entry.badge = Shape(o, "Badge", {-290, 0}, {88, 88}, BadgeSprite(true), Palette::GOLD);
   using Engine::UI::HorizontalAlignment;
-  entry.name = TextBox(o, "Name", {50, 34}, {580, 56}, {.size = 38, .align = HorizontalAlignment::Left, .font = BoldFont()});
-  Engine::UI::Text& description = TextBox(o, "Description", {50, -30}, {580, 80}, {.size = 30, .align = HorizontalAlignment::Left, .color = Palette::TEXT_DIM});
+  entry.name = TextBox(o, "Name", {50, 34}, {580, 56}, {.size = 38, .align = HorizontalAlignment::Left, .font = BoldFont(), .shrinkTo = 24});
+  Engine::UI::Text& description = TextBox(o, "Description", {50, -30}, {580, 80}, {.size = 30, .align = HorizontalAlignment::Left, .color = Palette::TEXT_DIM, .shrinkTo = 20});
   entry.description = description;
   return entry;
 }
@@ -74,7 +74,7 @@ void AddToast(Engine::Scene& scene, const std::vector<Shooter::SpaceShipData>& s
   auto& toast = canvas.AddComponent<Shooter::AchievementToast>();
   toast.m_Panel = panel;
   toast.m_Header = TextBox(o, "Header", {40, 24}, {540, 40}, {.size = 26, .align = HorizontalAlignment::Left, .color = Palette::GOLD, .font = BoldFont()});
-  toast.m_Name = TextBox(o, "Name", {40, -18}, {540, 50}, {.size = 36, .align = HorizontalAlignment::Left});
+  toast.m_Name = TextBox(o, "Name", {40, -18}, {540, 50}, {.size = 36, .align = HorizontalAlignment::Left, .shrinkTo = 22});
   toast.m_HiddenY = -80;
   toast.m_ShownY = 68;
   toast.m_Ships = &ships;

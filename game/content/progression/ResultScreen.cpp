@@ -34,7 +34,7 @@ void GradeRow(GameObject& block, float y, const char* key, Engine::Ref<Engine::U
               Engine::Ref<Engine::UI::Text>& grade) {
   KeyTextBox(block, "What", {-175, y}, {370, ROW_HEIGHT}, key, {.size = 40, .align = Engine::UI::HorizontalAlignment::Left, .color = Palette::TEXT_DIM});
   value = TextBox(block, "Figure", {110, y}, {220, ROW_HEIGHT}, {.size = 48, .font = Engine::UI::Font::Digit()});
-  grade = TextBox(block, "Grade", {300, y}, {130, ROW_HEIGHT}, {.size = 104, .font = BoldFont()});
+  grade = TextBox(block, "Grade", {300, y}, {130, 130}, {.size = 104, .font = BoldFont()});
 }
 
 void AddGradesBlock(GameObject& root, CanvasResult& screen) {
@@ -54,7 +54,7 @@ void AddRankAndCoins(GameObject& root, CanvasResult& screen) {
   GameObject& area = Area(root, "RankArea", {420, -10}, {720, 360}).GetGameObject();
   Engine::UI::CanvasGroup& rank = Group(area, "Rank", {0, 0}, {300, 360});
   KeyTextBox(rank.GetGameObject(), "What", {0, 130}, {300, 60}, "RESULT_RANK", {.size = 40, .color = Palette::TEXT_DIM});
-  screen.m_Rank = TextBox(rank.GetGameObject(), "Letter", {0, -20}, {300, 260}, {.size = 230, .font = BoldFont()});
+  screen.m_Rank = TextBox(rank.GetGameObject(), "Letter", {0, -20}, {300, 290}, {.size = 230, .font = BoldFont()});
   screen.m_RankCanvasGroup = rank;
 
   Engine::UI::CanvasGroup& coins = Group(area, "Coins", {190, 40}, {340, 120});
@@ -111,7 +111,7 @@ GameObject& AddResultScreen(Engine::Scene& scene, const std::vector<Shooter::Spa
   screen.m_ColorLose = Engine::Color(1, 0.5f, 0.5f);
   screen.m_ColorGradient = GradeGradients();
   screen.m_Title = TextBox(root, "Title", {0, 400}, {1400, 140}, {.size = 120, .font = BoldFont()});
-  screen.m_SpaceshipName = TextBox(root, "Ship", {0, 305}, {1200, 60}, {.size = 40, .color = Palette::TEXT_DIM});
+  screen.m_SpaceshipName = TextBox(root, "Ship", {0, 305}, {1200, 60}, {.size = 40, .color = Palette::TEXT_DIM, .shrinkTo = 26});
   AddGradesBlock(root, screen);
   AddRankAndCoins(root, screen);
   Engine::UI::Text& banner = TextBox(root, "NewShip", {0, -240}, {1400, 70}, {.size = 46, .color = Palette::GOLD, .font = BoldFont()});

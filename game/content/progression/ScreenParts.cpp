@@ -65,6 +65,10 @@ Engine::UI::Text& TextBox(GameObject& parent, const char* name, glm::vec2 positi
   text.SetAlignment(style.align, Engine::UI::VerticalAlignment::Middle);
   text.SetColor(style.color);
   if (style.font) text.SetFont(style.font);
+  if (style.shrinkTo > 0) {
+    text.SetAutoSize(true);
+    text.SetFontSizeRange(style.shrinkTo, style.size);
+  }
   text.SetRaycastTarget(false);
   return text;
 }

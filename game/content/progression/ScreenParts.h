@@ -67,6 +67,8 @@ struct LabelStyle {
   Engine::UI::HorizontalAlignment align = Engine::UI::HorizontalAlignment::Center;
   Engine::Color color = Palette::TEXT;
   Engine::UI::Font* font = nullptr;  // the wording font
+  // Above 0: texts that would not fit shrink down to this size (long names in French).
+  float shrinkTo = 0;
 };
 Engine::UI::Text& TextBox(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size, const LabelStyle& style);
 // A label showing a key of the progression texts.

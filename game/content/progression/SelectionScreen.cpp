@@ -89,8 +89,8 @@ SpaceshipSelector& AddTile(GameObject& parent, glm::vec2 at, const SpaceShipData
   selector.m_Selection->SetAlpha(0.2f);
   selector.m_ButtonImage = AddHull(tile, ship);
   selector.m_Unavailable = AddLock(tile);
-  selector.m_TXT_Cost = TextBox(tile, "Price", {0, -62}, {230, 50}, {.size = 34, .color = Palette::GOLD, .font = Engine::UI::Font::Digit()});
-  selector.m_TXT_Name = TextBox(tile, "Name", {0, -110}, {236, 40}, {.size = 28});
+  selector.m_TXT_Cost = TextBox(tile, "Price", {0, -62}, {230, 50}, {.size = 34, .color = Palette::GOLD, .font = Engine::UI::Font::Digit(), .shrinkTo = 20});
+  selector.m_TXT_Name = TextBox(tile, "Name", {0, -110}, {236, 40}, {.size = 28, .shrinkTo = 16});
   // Authored at half size and scale 2, so the hint's own size tags stay readable.
   Engine::UI::Text& hint = TextBox(tile, "Action", {0, -152}, {115, 22}, {.size = 15, .color = Palette::ACCENT, .font = BoldFont()});
   hint.GetTransform().SetLocalScale({2, 2, 1});
@@ -111,11 +111,11 @@ SpaceshipSelector& AddTile(GameObject& parent, glm::vec2 at, const SpaceShipData
 void AddDescription(GameObject& root, CanvasCharacterSelection& screen) {
   GameObject& panel = Panel(root, "Description", {450, 10}, {880, 760}).GetGameObject();
   using Engine::UI::HorizontalAlignment;
-  screen.m_TextSpaceShipName = TextBox(panel, "Name", {0, 300}, {800, 90}, {.size = 72, .color = Palette::ACCENT, .font = BoldFont()});
-  screen.m_TextSpaceShipOverheatName = TextBox(panel, "Overheat", {0, 205}, {800, 60}, {.size = 34, .color = Palette::GOLD});
-  screen.m_TextSpaceShipLifePoints = TextBox(panel, "Lives", {-200, 130}, {380, 60}, {.size = 36});
-  screen.m_TextSpaceShipDash = TextBox(panel, "Dashes", {200, 130}, {380, 60}, {.size = 36});
-  Engine::UI::Text& description = TextBox(panel, "Text", {0, -30}, {780, 220}, {.size = 34, .color = Palette::TEXT_DIM});
+  screen.m_TextSpaceShipName = TextBox(panel, "Name", {0, 300}, {800, 90}, {.size = 72, .color = Palette::ACCENT, .font = BoldFont(), .shrinkTo = 40});
+  screen.m_TextSpaceShipOverheatName = TextBox(panel, "Overheat", {0, 205}, {800, 60}, {.size = 34, .color = Palette::GOLD, .shrinkTo = 22});
+  screen.m_TextSpaceShipLifePoints = TextBox(panel, "Lives", {-200, 130}, {380, 60}, {.size = 36, .shrinkTo = 24});
+  screen.m_TextSpaceShipDash = TextBox(panel, "Dashes", {200, 130}, {380, 60}, {.size = 36, .shrinkTo = 24});
+  Engine::UI::Text& description = TextBox(panel, "Text", {0, -30}, {780, 220}, {.size = 34, .color = Palette::TEXT_DIM, .shrinkTo = 24});
   description.SetLineSpacing(0.15f);
   screen.m_TextSpaceShipDescription = description;
   Engine::Ref<CanvasCharacterSelection> target(screen);

@@ -62,10 +62,10 @@ SkillUIButton& AddSkillButton(GameObject& grid, glm::vec2 at, Shooter::Skills::B
 
 void AddPanel(GameObject& root, CanvasSkillSelection& screen) {
   GameObject& panel = Panel(root, "Panel", {450, 10}, {880, 760}).GetGameObject();
-  screen.m_CurrentSkillTitle = TextBox(panel, "Name", {0, 290}, {800, 90}, {.size = 64, .color = Palette::ACCENT, .font = BoldFont()});
+  screen.m_CurrentSkillTitle = TextBox(panel, "Name", {0, 290}, {800, 90}, {.size = 64, .color = Palette::ACCENT, .font = BoldFont(), .shrinkTo = 36});
   screen.m_CurrentSkillLevel = TextBox(panel, "Level", {0, 210}, {800, 56}, {.size = 36, .color = Palette::TEXT_DIM});
   // The next level's value stands out in white.
-  Engine::UI::Text& description = TextBox(panel, "Text", {0, 10}, {780, 300}, {.size = 40, .color = Palette::TEXT_DIM});
+  Engine::UI::Text& description = TextBox(panel, "Text", {0, 10}, {780, 300}, {.size = 40, .color = Palette::TEXT_DIM, .shrinkTo = 26});
   description.SetLineSpacing(0.15f);
   screen.m_CurrentSkillDescription = description;
   Engine::Ref<CanvasSkillSelection> target(screen);

@@ -40,6 +40,7 @@ void AchievementToast::ShowNext() {
   panel->SetAlpha(1);
   Engine::DOLocalMoveY(t, m_ShownY, SLIDE).SetEase(Engine::Ease::OutBack).SetUpdate(true);
   Engine::DOLocalMoveY(t, m_HiddenY, SLIDE).SetDelay(SLIDE + SHOWN).SetEase(Engine::Ease::InBack).SetUpdate(true).OnComplete([this] {
+    if (Engine::UI::CanvasGroup* p = m_Panel.Get()) p->SetAlpha(0);
     ShowNext();
   });
 }
