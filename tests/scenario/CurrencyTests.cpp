@@ -5,33 +5,17 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/storage/MemoryKeyValueStore.h"
 #include "game/module/audio/AudioManager.h"
 #include "game/module/pooling/ObjectPool.h"
 #include "game/shooter/progression/CanvasCurrency.h"
 #include "game/util/CountingText.h"
+#include "support/FailingStore.h"
 #include "support/ProgressionFixture.h"
 
 namespace {
 
 using Vorlaine::Module::Audio::AudioManager;
 using Vorlaine::Shooter2D::AudioEvents;
-
-// A store whose disk is full on demand.
-class RefusingStore : public Engine::KeyValueStore {
- public:
-  bool refusing = false;
-  bool HasKey(std::string_view key) override { return m_Inner.HasKey(key); }
-  std::optional<std::string> GetString(std::string_view key) override { return m_Inner.GetString(key); }
-  void SetString(std::string_view key, std::string_view value) override {
-    if (refusing) throw Engine::StorageError("database or disk is full");
-    m_Inner.SetString(key, value);
-  }
-  void DeleteKey(std::string_view key) override { m_Inner.DeleteKey(key); }
-
- private:
-  Engine::MemoryKeyValueStore m_Inner;
-};
 
 class CurrencyTest : public ProgressionFixture {
  protected:
@@ -91,13 +75,13 @@ TEST_F(CurrencyTest, TheCounterCountsOnFromWhatItShows) {
 }
 
 TEST_F(CurrencyTest, APurchaseTheStoreRefusesIsUndone) {
-  auto store = std::make_shared<RefusingStore>();
+  auto store = std::make_shared<FailingStore>();
   store->SetString("SAVE", *Engine::KeyValueStore::Instance().GetString("SAVE"));
   Engine::KeyValueStore::SetInstance(store);
   save().Currency = 5000;
   OpenSelection();
   Press(SDL_SCANCODE_RIGHT);
-  store->refusing = true;
+  store->failWrites = true;
   Engine::Log::Capture log;
   Press(SDL_SCANCODE_RETURN);
   EXPECT_EQ(save().Currency, 5000) << "the coins stay";
@@ -106,7 +90,7 @@ TEST_F(CurrencyTest, APurchaseTheStoreRefusesIsUndone) {
   EXPECT_TRUE(log.Contains("[CurrencyManager] the purchase of 1500 coins could not be stored; it was undone")) << log.Lines().size();
   EXPECT_TRUE(tile(1).m_CanBuy->ActiveSelf()) << "still buyable";
 
-  store->refusing = false;
+  store->failWrites = false;
   Press(SDL_SCANCODE_RETURN);
   EXPECT_EQ(save().Currency, 3500);
   EXPECT_EQ(Stored().SkinAvailable, (std::vector<int32_t>{0, 1}));

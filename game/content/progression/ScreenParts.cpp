@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +100,13 @@ MenuButtonParts MenuButton(GameObject& parent, const char* name, glm::vec2 posit
   Engine::UI::Text& caption = captionKey ? KeyTextBox(o, "Caption", {0, 0}, size, captionKey, style) : TextBox(o, "Caption", {0, 0}, size, style);
   button.OnClick.Subscribe(std::move(onClick));
   return {&o, &button, &look, &caption};
+}
+
+GameObject& ScreenBox(GameObject& canvas) {
+  Cover(canvas, "Background").GetGameObject().AddComponent<Engine::UI::Image>().SetColor(Palette::BACKGROUND);
+  GameObject& root = Area(canvas, "Screen", {0, 0}, Engine::UI::Canvas::REFERENCE_RESOLUTION).GetGameObject();
+  root.AddComponent<Engine::UI::CanvasGroup>();
+  return root;
 }
 
 std::array<Engine::UI::ColorGradient, Shooter::GRADE_COUNT> GradeGradients() {

@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
@@ -87,6 +88,19 @@ struct MenuButtonParts {
 // `onClick` runs on a click or Submit.
 MenuButtonParts MenuButton(GameObject& parent, const char* name, glm::vec2 position, glm::vec2 size, const char* captionKey,
                            std::function<void()> onClick);
+
+// The box of a screen on its canvas, over an opaque background; with the group that the
+// achievements list makes uninteractable while it covers the screen.
+GameObject& ScreenBox(GameObject& canvas);
+
+// The button that calls the screen's Back().
+template <class Screen>
+void BackButton(GameObject& parent, glm::vec2 at, Screen& screen) {
+  Engine::Ref<Screen> target(screen);
+  MenuButton(parent, "Back", at, {300, 104}, "BUTTON_BACK", [target] {
+    if (Screen* s = target.Get()) s->Back();
+  });
+}
 
 // Vertical colour gradients of the grade letters, S to D: gold, green, blue, orange, red.
 std::array<Engine::UI::ColorGradient, Shooter::GRADE_COUNT> GradeGradients();

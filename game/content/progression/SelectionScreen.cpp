@@ -130,9 +130,7 @@ void AddDescription(GameObject& root, CanvasCharacterSelection& screen) {
 
 GameObject& AddSelectionScreen(Engine::Scene& scene, std::vector<SpaceShipData>& ships, Shooter::CanvasAchievements& achievements) {
   GameObject& canvas = ScreenCanvas(scene, "CNV_CharacterSelection", 10);
-  Cover(canvas, "Background").GetGameObject().AddComponent<Engine::UI::Image>().SetColor(Palette::BACKGROUND);
-  GameObject& root = Area(canvas, "Screen", {0, 0}, {1920, 1080}).GetGameObject();
-  auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
+  GameObject& root = ScreenBox(canvas);
   auto& screen = root.AddComponent<CanvasCharacterSelection>();
   KeyTextBox(root, "Title", {0, 470}, {1400, 90}, "SELECTION_TITLE", {.size = 60, .font = BoldFont()});
   GameObject& tiles = Area(root, "Tiles", {-480, 25}, {860, 740}).GetGameObject();
@@ -148,11 +146,8 @@ GameObject& AddSelectionScreen(Engine::Scene& scene, std::vector<SpaceShipData>&
     }
   }
   AddDescription(root, screen);
-  Engine::Ref<CanvasCharacterSelection> target(screen);
-  MenuButton(root, "Back", {-770, -440}, {300, 104}, "BUTTON_BACK", [target] {
-    if (CanvasCharacterSelection* s = target.Get()) s->Back();
-  });
-  AddAchievementsButton(root, {-380, -440}, achievements, group);
+  BackButton(root, {-770, -440}, screen);
+  AddAchievementsButton(root, {-380, -440}, achievements, *root.GetComponent<Engine::UI::CanvasGroup>());
   return canvas;
 }
 

@@ -79,9 +79,7 @@ void AddPanel(GameObject& root, CanvasSkillSelection& screen) {
 
 GameObject& AddSkillShop(Engine::Scene& scene, Shooter::CanvasAchievements& achievements) {
   GameObject& canvas = ScreenCanvas(scene, "CNV_SkillSelection", 10);
-  Cover(canvas, "Background").GetGameObject().AddComponent<Engine::UI::Image>().SetColor(Palette::BACKGROUND);
-  GameObject& root = Area(canvas, "Screen", {0, 0}, {1920, 1080}).GetGameObject();
-  auto& group = root.AddComponent<Engine::UI::CanvasGroup>();
+  GameObject& root = ScreenBox(canvas);
   auto& screen = root.AddComponent<CanvasSkillSelection>();
   KeyTextBox(root, "Title", {0, 470}, {1400, 90}, "SHOP_TITLE", {.size = 60, .font = BoldFont()});
   GameObject& grid = Area(root, "Grid", {-480, 40}, {860, 740}).GetGameObject();
@@ -98,11 +96,8 @@ GameObject& AddSkillShop(Engine::Scene& scene, Shooter::CanvasAchievements& achi
     }
   }
   AddPanel(root, screen);
-  Engine::Ref<CanvasSkillSelection> target(screen);
-  MenuButton(root, "Back", {-770, -440}, {300, 104}, "BUTTON_BACK", [target] {
-    if (CanvasSkillSelection* s = target.Get()) s->Back();
-  });
-  AddAchievementsButton(root, {-380, -440}, achievements, group);
+  BackButton(root, {-770, -440}, screen);
+  AddAchievementsButton(root, {-380, -440}, achievements, *root.GetComponent<Engine::UI::CanvasGroup>());
   return canvas;
 }
 

@@ -38,13 +38,7 @@ void SetText(const Engine::Ref<Engine::UI::Text>& label, std::string_view text) 
 
 void CanvasCharacterSelection::Start() {
   Listen(OnChangeDescription, [this](const SpaceShipData* data, SpaceshipSelector& tile) { ChangeDescription(data, tile); });
-  m_PlayerInputAction = std::make_unique<Engine::DefaultInputActions>();
-  m_PlayerInputAction->UI().Enable();
-  Listen(m_PlayerInputAction->UI().Cancel().OnPerformed(), [this](const Engine::InputAction::CallbackContext&) {
-    if (GameManager::Instance && GameManager::Instance->CurrentState == State::CHARACTER_SELECTION &&
-        ScreenFocus::ScreenTakesBack())
-      Back();
-  });
+  m_PlayerInputAction = ScreenFocus::BackAction(*this, State::CHARACTER_SELECTION, [this] { Back(); });
   for (const Engine::Ref<SpaceshipSelector>& ref : m_SpaceShips)
     if (SpaceshipSelector* tile = ref.Get()) {
       Listen(tile->OnSelect, [this] { DeselectButton(); });

@@ -22,12 +22,7 @@ using Module::Audio::AudioManager;
 using Shooter2D::AudioEvents;
 
 void CanvasSkillSelection::Start() {
-  m_PlayerInputAction = std::make_unique<Engine::DefaultInputActions>();
-  m_PlayerInputAction->UI().Enable();
-  Listen(m_PlayerInputAction->UI().Cancel().OnPerformed(), [this](const Engine::InputAction::CallbackContext&) {
-    if (GameManager::Instance && GameManager::Instance->CurrentState == State::SKILL_SELECTION && ScreenFocus::ScreenTakesBack())
-      Back();
-  });
+  m_PlayerInputAction = ScreenFocus::BackAction(*this, State::SKILL_SELECTION, [this] { Back(); });
   for (const Engine::Ref<SkillUIButton>& ref : m_SkillUIButton)
     if (SkillUIButton* button = ref.Get()) {
       Listen(button->OnSelectSkill, [this] { UnselectSkills(); });

@@ -4,7 +4,12 @@
 // ship selection would have the selection see the same press and go on to the menu. A screen
 // (or the achievements overlay over it) takes a press only when it was in front before the
 // frame of the press: the front changing in a frame makes that frame's presses nobody's.
+#include <functional>
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/input/DefaultInputActions.h"
+#include "game/core/State.h"
 
 namespace Vorlaine::Shooter {
 
@@ -26,6 +31,11 @@ class ScreenFocus : public Engine::Component {
   static bool ScreenTakesBack();
   // Whether a back press now belongs to the open overlay.
   static bool OverlayTakesBack();
+
+  // A screen's own UI actions, enabled, with `back` called for the Cancel presses that
+  // belong to it while the game is in `state`; they listen as long as `screen` lives.
+  static std::unique_ptr<Engine::DefaultInputActions> BackAction(Engine::Component& screen, Core::State state,
+                                                                 std::function<void()> back);
 
  private:
   bool FrontSettled() const;
