@@ -21,21 +21,26 @@ int NumberAfter(std::string_view identifier, std::string_view prefix) {
   return error == std::errc() && end == digits.data() + digits.size() ? n : -1;
 }
 
-std::string ShipName(const std::vector<SpaceShipData>& ships, int index) {
-  for (const SpaceShipData& ship : ships)
-    if (ship.Index == index) return Pick(ship.SpaceShipName_ENG, ship.SpaceShipName_FRA);
-  return fmt::format("#{}", index);
+const SpaceShipData* ShipOf(const std::vector<SpaceShipData>* ships, int index) {
+  if (ships)
+    for (const SpaceShipData& ship : *ships)
+      if (ship.Index == index) return &ship;
+  return nullptr;
+}
+
+std::string ShipName(const std::vector<SpaceShipData>* ships, int index) {
+  const SpaceShipData* ship = ShipOf(ships, index);
+  return ship ? Pick(ship->SpaceShipName_ENG, ship->SpaceShipName_FRA) : fmt::format("#{}", index);
 }
 
 std::string Minutes(int seconds) { return fmt::format("{}:{:02}", seconds / 60, seconds % 60); }
 
 }  // namespace
 
-AchievementWording WordingOf(std::string_view identifier, const std::vector<SpaceShipData>& ships) {
+AchievementWording WordingOf(std::string_view identifier, const std::vector<SpaceShipData>* ships) {
   if (const int n = NumberAfter(identifier, "FAST_"); n >= 1) {
-    int limit = 0;
-    for (const SpaceShipData& ship : ships)
-      if (ship.Index == n - 1) limit = ship.TimeToGetFastAchievement;
+    const SpaceShipData* ship = ShipOf(ships, n - 1);
+    const int limit = ship ? ship->TimeToGetFastAchievement : 0;
     const std::vector<std::pair<std::string_view, std::string>> slots = {{"ship", ShipName(ships, n - 1)}, {"time", Minutes(limit)}};
     return {Fill(ProgressionTexts::Get("ACH_FAST_NAME"), slots), Fill(ProgressionTexts::Get("ACH_FAST_DESC"), slots)};
   }

@@ -14,6 +14,7 @@ struct AchievementWording {
   std::string description;
 };
 
-AchievementWording WordingOf(std::string_view identifier, const std::vector<SpaceShipData>& ships);
+// `ships` (may be null) give the names and times the rules of FAST_n and UNLOCK_n name.
+AchievementWording WordingOf(std::string_view identifier, const std::vector<SpaceShipData>* ships);
 
 }  // namespace Vorlaine::Shooter

@@ -27,8 +27,7 @@ void AchievementToast::ShowNext() {
     return;
   }
   m_Showing = true;
-  static const std::vector<SpaceShipData> noShips;
-  const AchievementWording wording = WordingOf(m_Queue.front(), m_Ships ? *m_Ships : noShips);
+  const AchievementWording wording = WordingOf(m_Queue.front(), m_Ships);
   m_Queue.pop_front();
   if (Engine::UI::Text* header = m_Header.Get()) header->SetText(ProgressionTexts::Get("ACHIEVEMENT_UNLOCKED"));
   if (Engine::UI::Text* name = m_Name.Get()) name->SetText(wording.name);

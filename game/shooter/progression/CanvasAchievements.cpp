@@ -87,7 +87,6 @@ void CanvasAchievements::ShowPage() {
   if (Engine::UI::Text* count = m_Count.Get())
     count->SetText(fmt::format("{} / {}", unlocked, Achievements::IDENTIFIERS.size()));
   if (Engine::UI::Text* page = m_Page.Get()) page->SetText(fmt::format("{} / {}", m_CurrentPage + 1, PageCount()));
-  static const std::vector<SpaceShipData> noShips;
   for (size_t slot = 0; slot < m_Entries.size(); ++slot) {
     const Entry& entry = m_Entries[slot];
     const size_t index = static_cast<size_t>(m_CurrentPage) * m_Entries.size() + slot;
@@ -97,7 +96,7 @@ void CanvasAchievements::ShowPage() {
     if (index >= Achievements::IDENTIFIERS.size()) continue;
     const std::string_view id = Achievements::IDENTIFIERS[index];
     const bool done = book && book->IsUnlocked(id);
-    const AchievementWording wording = WordingOf(id, m_Ships ? *m_Ships : noShips);
+    const AchievementWording wording = WordingOf(id, m_Ships);
     group->SetAlpha(done ? 1.0f : LOCKED_ALPHA);
     if (Engine::UI::Image* badge = entry.badge.Get()) badge->SetSprite(done ? m_Unlocked : m_Locked);
     if (Engine::UI::Text* name = entry.name.Get()) name->SetText(wording.name);
