@@ -15,7 +15,13 @@ class TimeGradeManager : public Engine::Component {
  public:
   static inline TimeGradeManager* Instance = nullptr;
 
-  TimeGradeManager() { Instance = this; }
+  // Room for every wave of a run and more, so grading never allocates during play.
+  static constexpr size_t GRADES_RESERVED = 64;
+
+  TimeGradeManager() {
+    Instance = this;
+    m_TimerGrade.reserve(GRADES_RESERVED);
+  }
   ~TimeGradeManager() override {
     if (Instance == this) Instance = nullptr;
   }
