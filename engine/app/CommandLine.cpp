@@ -1,6 +1,6 @@
 #include "engine/app/CommandLine.h"
 
-#include <SDL.h>
+#include <SDL_keyboard.h>
 
 #include <charconv>
 #include <fmt/format.h>
@@ -15,22 +15,23 @@ bool ParseNumber(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
-// "Right@30,Return@40": keys by their SDL names, each at a frame above 0.
-std::string ParseKeys(const std::string& text, std::vector<ScriptedKey>& out) {
-  size_t from = 0;
-  while (from <= text.size()) {
-    const size_t comma = std::min(text.find(',', from), text.size());
-    const std::string item = text.substr(from, comma - from);
-    const size_t at = item.rfind('@');
+// "600:Down,640:Return": SDL key names, frames from 1 on.
+std::string ParseKeys(const std::string& text, std::vector<ScriptedKey>& keys) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, end - start);
+    const size_t colon = item.find(':');
     ScriptedKey key;
-    if (at == std::string::npos || !ParseNumber(item.substr(at + 1), key.frame) || key.frame < 1)
-      return fmt::format("--press: '{}' is not KEY@FRAME with a frame above 0", item);
-    key.scancode = SDL_GetScancodeFromName(item.substr(0, at).c_str());
-    if (key.scancode == SDL_SCANCODE_UNKNOWN) return fmt::format("--press: '{}' is no key name", item.substr(0, at));
-    out.push_back(key);
-    from = comma + 1;
+    if (colon == std::string::npos || !ParseNumber(item.substr(0, colon), key.frame) || key.frame < 1)
+      return fmt::format("--keys: '{}' is not FRAME:KEY (a frame from 1 on, then an SDL key name)", item);
+    const std::string name = item.substr(colon + 1);
+    key.scancode = SDL_GetScancodeFromName(name.c_str());
+    if (key.scancode == SDL_SCANCODE_UNKNOWN) return fmt::format("--keys: '{}' is not a key name (try Return, Escape, Down)", name);
+    keys.push_back(key);
+    start = end + 1;
   }
-  return {};
+  return "";
 }
 
 }  // namespace
@@ -52,13 +53,13 @@ std::string Usage(const std::string& program) {
       "  --seed N               seed the random generator\n"
       "  --screenshot FILE      save a PNG of a frame\n"
       "  --at FRAME             the frame to save (default: the last)\n"
+      "  --keys LIST            press keys at frames: FRAME:KEY,... (SDL key names)\n"
       "  --gallery DIR          render the look gallery into DIR and exit\n"
       "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
       "  --out FILE             output file of --render-sound\n"
       "  --profile              print the time of each frame stage at exit\n"
       "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n"
-      "  --screen NAME          open on 'ships' (ship selection) or 'skills' (skill shop)\n"
-      "  --press KEY@FRAME,...  press keys (SDL names: Right, Return, Escape) at frames\n",
+      "  --screen NAME          open on 'ships' (ship selection) or 'skills' (skill shop)\n",
       program);
 }
 
@@ -109,8 +110,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.appEvent = v == "background" ? ScriptedEvent::Background : ScriptedEvent::Quit;
     } else if (a == "--screen") {
       if (!value(o.screen) || (o.screen != "ships" && o.screen != "skills")) return fail("--screen needs 'ships' or 'skills'");
-    } else if (a == "--press") {
-      if (!value(v)) return fail("--press needs keys as KEY@FRAME,...");
+    } else if (a == "--keys") {
+      if (!value(v)) return fail("--keys needs FRAME:KEY,... (e.g. 600:Down,640:Return)");
       if (std::string error = ParseKeys(v, o.keys); !error.empty()) return fail(error);
     } else if (a == "--quickstart") {
       o.quickstart = true;

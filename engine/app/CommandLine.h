@@ -12,10 +12,10 @@ namespace Engine {
 // desktop would at any moment.
 enum class ScriptedEvent { Background, Quit };
 
-// A key a scripted run presses at a frame (released two frames later), as a player would.
+// A key pressed at a frame of a scripted run (held for two frames).
 struct ScriptedKey {
-  int scancode = 0;  // SDL_Scancode
   int frame = 0;
+  int scancode = 0;  // an SDL_Scancode
 };
 
 struct AppOptions {

@@ -56,17 +56,19 @@ void Deliver(ScriptedEvent event) {
   if (SDL_PushEvent(&e) < 0) Log::Error("App", "cannot deliver the scripted event: {}", SDL_GetError());
 }
 
-// Queued like the platform's own: down at its frame, up two frames later.
-void PressScriptedKeys(const std::vector<ScriptedKey>& keys, long frame) {
-  for (const ScriptedKey& key : keys) {
-    const bool down = frame == key.frame;
-    if (!down && frame != key.frame + 2) continue;
+constexpr int SCRIPTED_KEY_HOLD = 2;  // frames
+
+// Queues the scripted key presses and releases due at `frame`, read by that frame.
+void PushScriptedKeys(const std::vector<ScriptedKey>& keys, long frame) {
+  for (const ScriptedKey& k : keys) {
+    const bool down = k.frame == frame;
+    if (!down && k.frame + SCRIPTED_KEY_HOLD != frame) continue;
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = static_cast<SDL_Scancode>(key.scancode);
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(k.scancode);
     e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
-    if (SDL_PushEvent(&e) < 0) Log::Error("App", "cannot press the scripted key: {}", SDL_GetError());
+    SDL_PushEvent(&e);
   }
 }
 
@@ -126,7 +128,7 @@ LoopOutcome RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& se
   Application::ResetQuit();
   if (settings.eventBeforeFirstFrame) Deliver(*settings.eventBeforeFirstFrame);
   while (!Application::QuitRequested() && (settings.frames < 0 || frame < settings.frames)) {
-    PressScriptedKeys(settings.keys, frame + 1);
+    PushScriptedKeys(settings.keys, frame + 1);
     PumpEvents(device);
     if (Application::QuitRequested()) break;
     float dt = settings.fixedFrameTime;

@@ -30,7 +30,7 @@ TEST(PurchaseThenKill, TheShipBoughtIsOwnedOnTheNextStart) {
   // The selection opens on the first ship; Right highlights the Drifter, Return buys it.
   bool killed = false;
   const ProgramRun run = RunGameProgram(
-      {"--data-dir", dir.string(), "--headless", "--screen", "ships", "--press", "Right@30,Return@40", "--frames", "600"},
+      {"--data-dir", dir.string(), "--headless", "--screen", "ships", "--keys", "30:Right,40:Return", "--frames", "600"},
       [&](pid_t pid, std::string_view line) {
         if (line.starts_with("[Achievements] unlocked UNLOCK_1") && !killed) killed = kill(pid, SIGKILL) == 0;
       });
@@ -45,7 +45,7 @@ TEST(PurchaseThenKill, TheShipBoughtIsOwnedOnTheNextStart) {
 
   // The next start shows it owned: the main button chooses it instead of buying it again.
   const ProgramRun next = RunGameProgram(
-      {"--data-dir", dir.string(), "--headless", "--screen", "ships", "--press", "Right@30,Return@40", "--frames", "120"});
+      {"--data-dir", dir.string(), "--headless", "--screen", "ships", "--keys", "30:Right,40:Return", "--frames", "120"});
   EXPECT_EQ(next.exitCode, 0) << next.output;
   EXPECT_FALSE(next.Printed("[CurrencyManager] spent")) << next.output;
   EXPECT_EQ(Serializer::Deserialize<Data>(*Engine::SqliteKeyValueStore(StoreFileIn(dir)).GetString("SAVE")).Currency,

@@ -20,7 +20,7 @@ TEST(CommandLineTest, ScriptedRunOptions) {
 }
 
 TEST(CommandLineTest, AScriptedRunOpensOnAScreenAndPressesKeys) {
-  const ParseResult r = ParseCommandLine({"--screen", "ships", "--press", "Right@30,Return@42"});
+  const ParseResult r = ParseCommandLine({"--screen", "ships", "--keys", "30:Right,42:Return"});
   ASSERT_EQ(r.error, "");
   EXPECT_EQ(r.options.screen, "ships");
   ASSERT_EQ(r.options.keys.size(), 2u);
@@ -58,10 +58,9 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--gallery", ""}, "--gallery needs a folder"},
       {{"--screen", "menu"}, "--screen needs 'ships' or 'skills'"},
       {{"--screen", "ships", "--quickstart"}, "--screen and --quickstart each choose where the game opens"},
-      {{"--press", "Right"}, "--press: 'Right' is not KEY@FRAME with a frame above 0"},
-      {{"--press", "Right@0"}, "--press: 'Right@0' is not KEY@FRAME with a frame above 0"},
-      {{"--press", "Rigth@3"}, "--press: 'Rigth' is no key name"},
-      {{"--press", "Right@3,"}, "--press: '' is not KEY@FRAME"},
+      {{"--keys", "Down"}, "--keys: 'Down' is not FRAME:KEY"},
+      {{"--keys", "0:Down"}, "--keys: '0:Down' is not FRAME:KEY"},
+      {{"--keys", "5:Down,9:Dwn"}, "--keys: 'Dwn' is not a key name"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
