@@ -42,7 +42,7 @@ CanvasAchievements::Entry AddEntry(GameObject& parent, glm::vec2 at) {
 
 void AddList(GameObject& root, CanvasAchievements& list) {
   Panel(root, "Panel", {0, 0}, {1560, 960});
-  KeyTextBox(root, "Title", {-150, 410}, {1000, 90}, "ACHIEVEMENTS_TITLE", {.size = 60, .font = BoldFont()});
+  KeyTextBox(root, "Title", {-150, 410}, {1000, 90}, "achievements.title", {.size = 60, .font = BoldFont()});
   list.m_Count = TextBox(root, "Count", {560, 410}, {300, 80}, {.size = 44, .color = Palette::GOLD, .font = Engine::UI::Font::Digit()});
   for (int column = 0; column < 2; ++column)
     for (int row = 0; row < ROWS; ++row)
@@ -52,7 +52,7 @@ void AddList(GameObject& root, CanvasAchievements& list) {
   MenuButton(root, "Previous", {-290, -395}, {130, 104}, nullptr, [target] {
     if (CanvasAchievements* l = target.Get()) l->PreviousPage();
   }).caption->SetText("<");
-  MenuButtonParts back = MenuButton(root, "Back", {0, -395}, {340, 104}, "BUTTON_BACK", [target] {
+  MenuButtonParts back = MenuButton(root, "Back", {0, -395}, {340, 104}, "button.back", [target] {
     if (CanvasAchievements* l = target.Get()) l->Close();
   });
   list.m_BackButton = *back.button;
@@ -100,7 +100,7 @@ CanvasAchievements& AddAchievementScreens(Engine::Scene& scene, const std::vecto
 void AddAchievementsButton(GameObject& parent, glm::vec2 at, CanvasAchievements& achievements, Engine::UI::CanvasGroup& covered) {
   Engine::Ref<CanvasAchievements> list(achievements);
   Engine::Ref<Engine::UI::CanvasGroup> screen(covered);
-  MenuButton(parent, "Achievements", at, {420, 104}, "BUTTON_ACHIEVEMENTS", [list, screen] {
+  MenuButton(parent, "Achievements", at, {420, 104}, "button.achievements", [list, screen] {
     if (CanvasAchievements* l = list.Get()) l->Open(screen.Get());
   });
 }

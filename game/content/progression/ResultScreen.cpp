@@ -43,9 +43,9 @@ void AddGradesBlock(GameObject& root, CanvasResult& screen) {
   Engine::UI::CanvasGroup& group = Group(root, "Grades", {0, -10}, GRADES_SIZE);
   GameObject& block = group.GetGameObject();
   Panel(block, "Back", {0, 0}, GRADES_SIZE);
-  GradeRow(block, ROW_HEIGHT, "RESULT_WAVES", screen.m_ProgressionResult, screen.m_ProgressionGrade);
-  GradeRow(block, 0, "RESULT_TIME", screen.m_TimeResult, screen.m_TimeResultGrade);
-  GradeRow(block, -ROW_HEIGHT, "RESULT_HITS", screen.m_LifeBonusResult, screen.m_LifeBonusResultGrade);
+  GradeRow(block, ROW_HEIGHT, "result.waves", screen.m_ProgressionResult, screen.m_ProgressionGrade);
+  GradeRow(block, 0, "result.time", screen.m_TimeResult, screen.m_TimeResultGrade);
+  GradeRow(block, -ROW_HEIGHT, "result.hits", screen.m_LifeBonusResult, screen.m_LifeBonusResultGrade);
   screen.m_GradesCanvasGroup = group;
 }
 
@@ -53,12 +53,12 @@ void AddGradesBlock(GameObject& root, CanvasResult& screen) {
 void AddRankAndCoins(GameObject& root, CanvasResult& screen) {
   GameObject& area = Area(root, "RankArea", {420, -10}, {720, 360}).GetGameObject();
   Engine::UI::CanvasGroup& rank = Group(area, "Rank", {0, 0}, {300, 360});
-  KeyTextBox(rank.GetGameObject(), "What", {0, 130}, {300, 60}, "RESULT_RANK", {.size = 40, .color = Palette::TEXT_DIM});
+  KeyTextBox(rank.GetGameObject(), "What", {0, 130}, {300, 60}, "result.rank", {.size = 40, .color = Palette::TEXT_DIM});
   screen.m_Rank = TextBox(rank.GetGameObject(), "Letter", {0, -20}, {300, 290}, {.size = 230, .font = BoldFont()});
   screen.m_RankCanvasGroup = rank;
 
   Engine::UI::CanvasGroup& coins = Group(area, "Coins", {190, 40}, {340, 120});
-  KeyTextBox(coins.GetGameObject(), "What", {0, 60}, {340, 50}, "RESULT_COINS", {.size = 34, .color = Palette::TEXT_DIM});
+  KeyTextBox(coins.GetGameObject(), "What", {0, 60}, {340, 50}, "result.coins", {.size = 34, .color = Palette::TEXT_DIM});
   Shape(coins.GetGameObject(), "Coin", {-130, -10}, {56, 56}, CoinSprite(), Palette::GOLD);
   Engine::UI::Text& earned = TextBox(coins.GetGameObject(), "Earned", {40, -10}, {260, 80},
                                    {.size = 64, .align = Engine::UI::HorizontalAlignment::Left, .color = Palette::GOLD, .font = Engine::UI::Font::Digit()});
@@ -69,7 +69,7 @@ void AddRankAndCoins(GameObject& root, CanvasResult& screen) {
 
   Engine::UI::CanvasGroup& bounty = Group(area, "Bounty", {190, -80}, {340, 60});
   bounty.SetAlpha(0);
-  KeyTextBox(bounty.GetGameObject(), "What", {-80, 0}, {180, 60}, "RESULT_BOUNTY", {.size = 30, .align = Engine::UI::HorizontalAlignment::Left, .color = Palette::TEXT_DIM});
+  KeyTextBox(bounty.GetGameObject(), "What", {-80, 0}, {180, 60}, "result.bounty", {.size = 30, .align = Engine::UI::HorizontalAlignment::Left, .color = Palette::TEXT_DIM});
   Engine::UI::Text& bonus = TextBox(bounty.GetGameObject(), "Bonus", {90, 0}, {180, 60},
                                   {.size = 40, .align = Engine::UI::HorizontalAlignment::Left, .color = Palette::GOLD, .font = Engine::UI::Font::Digit()});
   auto& bonusCounter = bonus.GetGameObject().AddComponent<TextHelpers::CountingText>();
@@ -81,10 +81,10 @@ void AddRankAndCoins(GameObject& root, CanvasResult& screen) {
 void AddButtons(GameObject& root, CanvasResult& screen) {
   Engine::UI::CanvasGroup& group = Group(root, "Buttons", {0, -365}, {1000, 140});
   Engine::Ref<CanvasResult> target(screen);
-  MenuButtonParts again = MenuButton(group.GetGameObject(), "PlayAgain", {-240, 0}, {420, 116}, "BUTTON_PLAY_AGAIN", [target] {
+  MenuButtonParts again = MenuButton(group.GetGameObject(), "PlayAgain", {-240, 0}, {420, 116}, "button.play_again", [target] {
     if (CanvasResult* s = target.Get()) s->Restart();
   });
-  MenuButtonParts skills = MenuButton(group.GetGameObject(), "Skills", {240, 0}, {420, 116}, "BUTTON_SKILLS", [target] {
+  MenuButtonParts skills = MenuButton(group.GetGameObject(), "Skills", {240, 0}, {420, 116}, "button.skills", [target] {
     if (CanvasResult* s = target.Get()) s->Skills();
   });
   // Something in the shop is affordable now.

@@ -97,7 +97,7 @@ GameObject& ScreenBox(GameObject& canvas);
 template <class Screen>
 void BackButton(GameObject& parent, glm::vec2 at, Screen& screen) {
   Engine::Ref<Screen> target(screen);
-  MenuButton(parent, "Back", at, {300, 104}, "BUTTON_BACK", [target] {
+  MenuButton(parent, "Back", at, {300, 104}, "button.back", [target] {
     if (Screen* s = target.Get()) s->Back();
   });
 }

@@ -132,7 +132,7 @@ GameObject& AddSelectionScreen(Engine::Scene& scene, std::vector<SpaceShipData>&
   GameObject& canvas = ScreenCanvas(scene, "CNV_CharacterSelection", 10);
   GameObject& root = ScreenBox(canvas);
   auto& screen = root.AddComponent<CanvasCharacterSelection>();
-  KeyTextBox(root, "Title", {0, 470}, {1400, 90}, "SELECTION_TITLE", {.size = 60, .font = BoldFont()});
+  KeyTextBox(root, "Title", {0, 470}, {1400, 90}, "selection.title", {.size = 60, .font = BoldFont()});
   GameObject& tiles = Area(root, "Tiles", {-480, 25}, {860, 740}).GetGameObject();
   for (const SpaceShipData& ship : ships) {
     const int column = ship.Index % 3;

@@ -81,7 +81,7 @@ GameObject& AddSkillShop(Engine::Scene& scene, Shooter::CanvasAchievements& achi
   GameObject& canvas = ScreenCanvas(scene, "CNV_SkillSelection", 10);
   GameObject& root = ScreenBox(canvas);
   auto& screen = root.AddComponent<CanvasSkillSelection>();
-  KeyTextBox(root, "Title", {0, 470}, {1400, 90}, "SHOP_TITLE", {.size = 60, .font = BoldFont()});
+  KeyTextBox(root, "Title", {0, 470}, {1400, 90}, "shop.title", {.size = 60, .font = BoldFont()});
   GameObject& grid = Area(root, "Grid", {-480, 40}, {860, 740}).GetGameObject();
   if (auto* skills = Shooter::Skills::SkillManager::Instance) {
     for (size_t i = 0; i < skills->DefaultSkills.size(); ++i) {

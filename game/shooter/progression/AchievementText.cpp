@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "game/shooter/player/SpaceShipData.h"
@@ -42,17 +44,19 @@ AchievementWording WordingOf(std::string_view identifier, const std::vector<Spac
     const SpaceShipData* ship = ShipOf(ships, n - 1);
     const int limit = ship ? ship->TimeToGetFastAchievement : 0;
     const std::vector<std::pair<std::string_view, std::string>> slots = {{"ship", ShipName(ships, n - 1)}, {"time", Minutes(limit)}};
-    return {Fill(ProgressionTexts::Get("ACH_FAST_NAME"), slots), Fill(ProgressionTexts::Get("ACH_FAST_DESC"), slots)};
+    return {Fill(ProgressionTexts::Get("achievement.fast.name"), slots), Fill(ProgressionTexts::Get("achievement.fast.description"), slots)};
   }
   if (const int n = NumberAfter(identifier, "UNLOCK_"); n >= 1) {
     const std::vector<std::pair<std::string_view, std::string>> slots = {{"ship", ShipName(ships, n)}};
-    const char* description = n == 5 ? "ACH_UNLOCK_5_DESC" : "ACH_UNLOCK_DESC";
-    return {Fill(ProgressionTexts::Get("ACH_UNLOCK_NAME"), slots), Fill(ProgressionTexts::Get(description), slots)};
+    const char* description = n == 5 ? "achievement.unlock_5.description" : "achievement.unlock.description";
+    return {Fill(ProgressionTexts::Get("achievement.unlock.name"), slots), Fill(ProgressionTexts::Get(description), slots)};
   }
   const std::vector<std::pair<std::string_view, std::string>> slots = {
       {"count", fmt::format("{}", Achievements::RuleCount(identifier))}};
-  return {ProgressionTexts::Get(fmt::format("ACH_{}_NAME", identifier)),
-          Fill(ProgressionTexts::Get(fmt::format("ACH_{}_DESC", identifier)), slots)};
+  std::string key(identifier);
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return {ProgressionTexts::Get(fmt::format("achievement.{}.name", key)),
+          Fill(ProgressionTexts::Get(fmt::format("achievement.{}.description", key)), slots)};
 }
 
 }  // namespace Vorlaine::Shooter

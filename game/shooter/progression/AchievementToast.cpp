@@ -29,7 +29,7 @@ void AchievementToast::ShowNext() {
   m_Showing = true;
   const AchievementWording wording = WordingOf(m_Queue.front(), m_Ships);
   m_Queue.pop_front();
-  if (Engine::UI::Text* header = m_Header.Get()) header->SetText(ProgressionTexts::Get("ACHIEVEMENT_UNLOCKED"));
+  if (Engine::UI::Text* header = m_Header.Get()) header->SetText(ProgressionTexts::Get("achievement.unlocked"));
   if (Engine::UI::Text* name = m_Name.Get()) name->SetText(wording.name);
   Engine::Transform& t = panel->GetTransform();
   Engine::DOKill(t);

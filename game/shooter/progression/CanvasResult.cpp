@@ -205,7 +205,7 @@ void CanvasResult::OnEnable() {
     banner->GetGameObject().SetActive(shipUnlocked);
     const SpaceShipData* unlocked = m_ShipUnlockedByBosses;
     const std::string name = unlocked ? Pick(unlocked->SpaceShipName_ENG, unlocked->SpaceShipName_FRA) : "";
-    banner->SetText(Fill(ProgressionTexts::Get("RESULT_NEW_SHIP"), {{"ship", name}}));
+    banner->SetText(Fill(ProgressionTexts::Get("result.new_ship"), {{"ship", name}}));
     if (shipUnlocked) FadeIn(banner, 0.4f, 4.5f);
   }
   if (Core::DataManager::Instance) Core::DataManager::Instance->SaveData(0.5f);

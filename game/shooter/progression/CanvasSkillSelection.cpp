@@ -64,7 +64,7 @@ void CanvasSkillSelection::ChangeSkill(Skills::BaseSkillData* skill, SkillUIButt
   if (Engine::UI::Text* title = m_CurrentSkillTitle.Get()) title->SetText(skill->GetCurrentName());
   if (Engine::UI::Text* description = m_CurrentSkillDescription.Get()) description->SetText(skill->GetCurrentDescription());
   if (Engine::UI::Text* level = m_CurrentSkillLevel.Get())
-    level->SetText(Fill(ProgressionTexts::Get("SHOP_LEVEL"), {{"level", fmt::format("{}", skill->Level)},
+    level->SetText(Fill(ProgressionTexts::Get("shop.level"), {{"level", fmt::format("{}", skill->Level)},
                                                               {"max", fmt::format("{}", skill->LevelMax)}}));
 }
 

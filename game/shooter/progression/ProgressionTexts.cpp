@@ -19,9 +19,11 @@ Table ReadTable(const std::filesystem::path& file) {
   if (!in) throw TextFileError(fmt::format("{}: cannot be read", file.string()));
   const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (j.is_discarded()) throw TextFileError(fmt::format("{}: not valid JSON", file.string()));
-  if (!j.is_object()) throw TextFileError(fmt::format("{}: expected an object of keys to texts", file.string()));
+  if (!j.is_object() || !j.contains("texts") || !j["texts"].is_object())
+    throw TextFileError(fmt::format("{}: expected {{\"texts\": {{ key: text, ... }}}}", file.string()));
+  const nlohmann::json& texts = j["texts"];
   Table table;
-  for (auto it = j.begin(); it != j.end(); ++it) {
+  for (auto it = texts.begin(); it != texts.end(); ++it) {
     if (!it->is_string()) throw TextFileError(fmt::format("{}: '{}': expected a text", file.string(), it.key()));
     table.emplace(it.key(), it->get<std::string>());
   }

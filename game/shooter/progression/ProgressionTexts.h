@@ -1,7 +1,7 @@
 #pragma once
 // The labels of the result, selection, shop and achievement screens in English and French,
 // read from assets/texts/progression.en.json and progression.fr.json. Each file is one
-// object of keys to texts, e.g. {"BUTTON_BACK": "BACK"}; both files hold the same keys
+// object of keys to texts, e.g. {"button.back": "BACK"}; both files hold the same keys
 // (a key missing from one, or a value that is no text, refuses the pair with the file and
 // the key). "{name}" in a text is a slot the screen fills (Fill).
 #include <filesystem>
