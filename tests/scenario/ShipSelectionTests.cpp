@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/module/audio/AudioManager.h"
 #include "game/shooter/fx/DAManager.h"
@@ -171,6 +172,22 @@ TEST_F(ShipSelectionTest, TheKeysThePadAndAFingerMoveAndBuy) {
   save().Currency = Cost(3);
   Tap(tile(3));
   EXPECT_TRUE(Owns(save(), 3));
+}
+
+TEST_F(ShipSelectionTest, TheMousePointsToLookAndClicksToAct) {
+  save().Currency = Cost(DRIFTER);
+  OpenSelection();
+  tile(DRIFTER).GetGameObject().GetComponentInParent<Engine::UI::Canvas>()->UpdateLayout();
+  const glm::vec2 at(tile(DRIFTER).GetTransform().Position());
+  InputDriver::MouseMove(at);
+  Play(2 * FRAME_TIME);
+  EXPECT_EQ(selection().m_Data, &content.ships.at(DRIFTER)) << "pointing at a tile describes it";
+  EXPECT_FALSE(Owns(save(), DRIFTER));
+  InputDriver::MouseButton(SDL_BUTTON_LEFT, true, at);
+  Play(FRAME_TIME);
+  InputDriver::MouseButton(SDL_BUTTON_LEFT, false, at);
+  Play(2 * FRAME_TIME);
+  EXPECT_TRUE(Owns(save(), DRIFTER)) << "a click buys it";
 }
 
 }  // namespace
