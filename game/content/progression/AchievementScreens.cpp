@@ -63,10 +63,10 @@ void AddList(GameObject& root, CanvasAchievements& list) {
 
 void AddToast(Engine::Scene& scene, const std::vector<Shooter::SpaceShipData>& ships) {
   GameObject& canvas = ScreenCanvas(scene, "CNV_AchievementToast", 60);
-  // At the bottom, in the middle: clear of the titles, the coin counter and the screens'
-  // buttons (the result screen's sit above it).
+  // At the bottom, right of the middle: clear of the titles, the coin counter and the
+  // screens' buttons (the result screen's sit above it).
   GameObject& bottom = Area(canvas, "Bottom", {0, 0}, {0, 0}, {0.5f, 0}).GetGameObject();
-  auto& panel = Area(bottom, "Toast", {0, -80}, {660, 104}).GetGameObject().AddComponent<Engine::UI::CanvasGroup>();
+  auto& panel = Area(bottom, "Toast", {420, -80}, {660, 104}).GetGameObject().AddComponent<Engine::UI::CanvasGroup>();
   GameObject& o = panel.GetGameObject();
   Panel(o, "Back", {0, 0}, {660, 104});
   Shape(o, "Badge", {-280, 0}, {72, 72}, BadgeSprite(true), Palette::GOLD);

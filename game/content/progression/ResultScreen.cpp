@@ -79,7 +79,7 @@ void AddRankAndCoins(GameObject& root, CanvasResult& screen) {
 }
 
 void AddButtons(GameObject& root, CanvasResult& screen) {
-  Engine::UI::CanvasGroup& group = Group(root, "Buttons", {0, -365}, {1000, 140});
+  Engine::UI::CanvasGroup& group = Group(root, "Buttons", {0, -340}, {1000, 140});
   Engine::Ref<CanvasResult> target(screen);
   MenuButtonParts again = MenuButton(group.GetGameObject(), "PlayAgain", {-240, 0}, {420, 116}, "button.play_again", [target] {
     if (CanvasResult* s = target.Get()) s->Restart();
@@ -114,7 +114,7 @@ GameObject& AddResultScreen(Engine::Scene& scene, const std::vector<Shooter::Spa
   screen.m_SpaceshipName = TextBox(root, "Ship", {0, 305}, {1200, 60}, {.size = 40, .color = Palette::TEXT_DIM, .shrinkTo = 26});
   AddGradesBlock(root, screen);
   AddRankAndCoins(root, screen);
-  Engine::UI::Text& banner = TextBox(root, "NewShip", {0, -240}, {1400, 70}, {.size = 46, .color = Palette::GOLD, .font = BoldFont()});
+  Engine::UI::Text& banner = TextBox(root, "NewShip", {0, -225}, {1400, 64}, {.size = 46, .color = Palette::GOLD, .font = BoldFont()});
   banner.GetGameObject().SetActive(false);
   screen.m_NewShip = banner;
   for (const Shooter::SpaceShipData& ship : ships)
