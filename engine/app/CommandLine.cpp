@@ -76,7 +76,8 @@ std::string Usage(const std::string& program) {
       "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
       "  --out FILE             output file of --render-sound\n"
       "  --profile              print the time of each frame stage at exit\n"
-      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n",
+      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n"
+      "  --screen NAME          open on 'ships' (ship selection) or 'skills' (skill shop)\n",
       program, UNTIL_END_FRAMES);
 }
 
@@ -139,6 +140,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--app-event") {
       if (!value(v) || (v != "background" && v != "quit")) return fail("--app-event needs 'background' or 'quit'");
       o.appEvent = v == "background" ? ScriptedEvent::Background : ScriptedEvent::Quit;
+    } else if (a == "--screen") {
+      if (!value(o.screen) || (o.screen != "ships" && o.screen != "skills")) return fail("--screen needs 'ships' or 'skills'");
     } else if (a == "--quickstart") {
       o.quickstart = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -157,6 +160,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.startWave != 1 && !o.quickstart) return fail("--wave goes with --quickstart");
   if (o.untilEnd && !o.quickstart) return fail("--until-end goes with --quickstart");
   if (o.drawEveryFrame && !o.headless) return fail("--draw-every-frame goes with --headless");
+  if (!o.screen.empty() && o.quickstart) return fail("--screen and --quickstart each choose where the game opens");
   if (o.headless && o.frames < 0) o.frames = o.untilEnd ? UNTIL_END_FRAMES : 600;
   return r;
 }

@@ -45,6 +45,7 @@ struct AppOptions {
   bool untilEnd = false;
   std::string report;
   bool drawEveryFrame = false;
+  std::string screen;  // "ships" or "skills": open on that screen, as the menu's buttons do
 };
 
 // How long a headless run given --until-end may last without --frames: an hour of play.

@@ -8,6 +8,7 @@
 #include "engine/input/InputActionAsset.h"
 #include "game/localization/TextTable.h"
 #include "game/shooter/player/SpaceShipData.h"
+#include "game/shooter/progression/ProgressionTexts.h"
 #include "game/shooter/skills/BaseSkillData.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ struct GameContent {
   std::vector<Shooter::Skills::BaseSkillData> skills;
   std::unique_ptr<Engine::InputActionAsset> controls;  // handed to the player's input
   Localization::TextTable texts;
+  Shooter::TextTable progressionTexts;  // of the progression screens
 };
 
 // Reads the ship, wave, skill, controls and text files; throws with a message naming the file

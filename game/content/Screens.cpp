@@ -89,10 +89,6 @@ void AddScreens(Engine::Scene& scene, GameObject& managers, GameObject& controls
   AddOverwhelmGauge(scene, inGame);
   AddClock(scene, inGame);
   ui.m_CNV_InGame = inGame;
-  ui.m_CNV_RESULT = Canvas(scene, "CNV_RESULT", 10);
-  ui.m_CNV_SkillSelection = Canvas(scene, "CNV_SkillSelection", 10);
-  ui.m_CNV_CharacterSelection = Canvas(scene, "CNV_CharacterSelection", 10);
-  ui.m_CNV_Currency = Canvas(scene, "CNV_Currency", 20);
   GameObject& credits = Canvas(scene, "CNV_Credits", 10);
   AddCreditsScreen(scene, credits, texts);
   ui.m_CNV_Credits = credits;

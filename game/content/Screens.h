@@ -1,8 +1,9 @@
 #pragma once
 // The screen canvases of the states and the manager that switches them, and the intro shown
-// first. Screens built so far: the intro, the main menu, the in-game screen (the overwhelm
-// gauge and the run clock), the pause screen, the settings, the credits and the on-screen
-// controls; the others are empty canvases for the screens still to come.
+// first. Built here: the intro, the main menu, the in-game screen (the overwhelm gauge and the
+// run clock), the pause screen, the settings, the credits and the on-screen controls; the
+// progression screens (result, currency, ship selection, skill shop) come from
+// AddProgressionScreens; the tutorial's canvas is still empty.
 namespace Engine {
 class GameObject;
 class Scene;
