@@ -19,7 +19,7 @@ using Vorlaine::Shooter2D::AudioEvents;
 
 constexpr int DRIFTER = 1;
 constexpr int MOLE = 2;
-constexpr int LEGEND = 5;
+constexpr int LEGEND_INDEX = 5;
 
 class ShipSelectionTest : public ProgressionFixture {
  protected:
@@ -83,15 +83,15 @@ TEST_F(ShipSelectionTest, AShipNotForSaleIsNeverBoughtAndTheLegendShowsTheBosses
   EXPECT_FALSE(Owns(save(), MOLE));
   EXPECT_TRUE(AudioManager::IsPlaying(AudioEvents::UI_Cancel));
 
-  EXPECT_EQ(TextOf(tile(LEGEND).m_TXT_Cost), "");
-  ASSERT_TRUE(tile(LEGEND).m_BossProgression->ActiveSelf());
-  const auto& stars = tile(LEGEND).m_BossProgression->GetComponent<Vorlaine::Shooter::BossStars>()->m_BossKilledStars;
+  EXPECT_EQ(TextOf(tile(LEGEND_INDEX).m_TXT_Cost), "");
+  ASSERT_TRUE(tile(LEGEND_INDEX).m_BossProgression->ActiveSelf());
+  const auto& stars = tile(LEGEND_INDEX).m_BossProgression->GetComponent<Vorlaine::Shooter::BossStars>()->m_BossKilledStars;
   ASSERT_EQ(stars.size(), 5u);
   for (size_t i = 0; i < stars.size(); ++i)
     EXPECT_EQ(stars[i]->GetSprite().outline > 0, i >= 2) << "star " << i << ": two bosses beaten";
-  tile(LEGEND).Selection();
+  tile(LEGEND_INDEX).Selection();
   selection().Select();
-  EXPECT_FALSE(Owns(save(), LEGEND));
+  EXPECT_FALSE(Owns(save(), LEGEND_INDEX));
   EXPECT_EQ(save().Currency, 100000);
 }
 
