@@ -17,6 +17,7 @@
 #include "game/shooter/player/ShootBehaviour.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "support/HeapCounter.h"
+#include "support/StageTimes.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ void BM_PlayFrameFiring(benchmark::State& state) {
   Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>());
   auto audio = Module::Audio::GameAudio::OpenDevice(true);
   Content::GameContent content = Content::LoadGameContent();
+  // The ship's own fire alone: no waves come (the busiest wave has bench_wave_frame).
+  content.ships[0].Waves.clear();
   Engine::AppOptions options;
   options.quickstart = true;
   Engine::Scene scene;
@@ -64,23 +67,19 @@ void BM_PlayFrameFiring(benchmark::State& state) {
   gun.m_OverwhelmPerShoot = 0;
   for (int i = 0; i < 600; ++i) scene.Frame(FRAME);
 
-  long frames = 0;
-  double stages[static_cast<int>(Engine::FrameStage::Count)] = {};
+  StageTimes stages;
   HeapCounter::Start();
   for (auto _ : state) {
     scene.Frame(FRAME);
-    ++frames;
-    for (int i = 0; i < static_cast<int>(Engine::FrameStage::Count); ++i)
-      stages[i] += scene.StageSeconds(static_cast<Engine::FrameStage>(i));
+    stages.Add(scene);
   }
   HeapCounter::Stop();
-  const char* names[] = {"us_input", "us_start", "us_fixed", "us_update", "us_scheduled", "us_tweens", "us_late", "us_render", "us_end"};
-  for (int i = 0; i < static_cast<int>(Engine::FrameStage::Count); ++i)
-    state.counters[names[i]] = stages[i] * 1e6 / double(frames);
+  stages.Report(state);
+  const double frames = double(stages.Frames());
   const auto& pool = *PoolManager::Instance->PoolField(PoolType::BULLET_DEFAULT);
   state.counters["bullets_alive"] = pool.BusyCount();
-  state.counters["allocs_per_frame"] = double(HeapCounter::News()) / double(frames);
-  state.counters["mallocs_per_frame"] = double(HeapCounter::Mallocs()) / double(frames);
+  state.counters["allocs_per_frame"] = double(HeapCounter::News()) / frames;
+  state.counters["mallocs_per_frame"] = double(HeapCounter::Mallocs()) / frames;
   if (HeapCounter::News() + HeapCounter::Mallocs() > 0)
     state.SkipWithError("steady play touched the heap");
   Engine::Log::SetQuiet(false);

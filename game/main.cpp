@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) SetUserDataDirectory(options.dataDir);
   std::error_code ec;
   std::filesystem::create_directories(UserDataDirectory(), ec);
-  Log::SetFile((UserDataDirectory() / "vorlaine.log").string());
+  Log::StartSessionFile(UserDataDirectory() / "vorlaine.log");
   try {
     KeyValueStore::SetInstance(std::make_shared<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultFile()));
   } catch (const StorageError& e) {
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   loop.screenshot = options.screenshot;
   loop.screenshotFrame = options.screenshotFrame;
   loop.profile = options.profile;
-  const int code = RunLoop(scene, device.get(), loop);
-  Log::Info("App", "Vorlaine stopped");
-  return code;
+  loop.eventBeforeFirstFrame = options.appEvent;
+  const LoopOutcome outcome = RunLoop(scene, device.get(), loop);
+  Log::Info("App", "Vorlaine stopped after {} frames", outcome.frames);
+  return outcome.exitCode;
 }

@@ -35,7 +35,8 @@ std::string Usage(const std::string& program) {
       "  --gallery DIR          render the look gallery into DIR and exit\n"
       "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
       "  --out FILE             output file of --render-sound\n"
-      "  --profile              print the time of each frame stage at exit\n",
+      "  --profile              print the time of each frame stage at exit\n"
+      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n",
       program);
 }
 
@@ -49,7 +50,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+      // An empty value (an unset shell variable) is no value, not the option left out.
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) return false;
       out = args[++i];
       return true;
     };
@@ -80,6 +82,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.soundOut)) return fail("--out needs a file name");
     } else if (a == "--bullet") {
       if (!value(o.bullet)) return fail("--bullet needs a bullet kind");
+    } else if (a == "--app-event") {
+      if (!value(v) || (v != "background" && v != "quit")) return fail("--app-event needs 'background' or 'quit'");
+      o.appEvent = v == "background" ? ScriptedEvent::Background : ScriptedEvent::Quit;
     } else if (a == "--quickstart") {
       o.quickstart = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+// A platform event a scripted run delivers before its first frame, as a phone or the
+// desktop would at any moment.
+enum class ScriptedEvent { Background, Quit };
+
 struct AppOptions {
   bool help = false;
   bool version = false;
@@ -25,6 +29,7 @@ struct AppOptions {
   std::string bullet;
   bool profile = false;
   bool fullscreen = false;
+  std::optional<ScriptedEvent> appEvent;
 };
 
 struct ParseResult {

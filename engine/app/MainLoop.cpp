@@ -6,14 +6,55 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
+#include "engine/app/FramePacer.h"
+#include "engine/app/PreciseWait.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderSystem.h"
 
 namespace Engine {
 namespace {
 
 void PrintProfile(const std::array<double, static_cast<int>(FrameStage::Count)>& totals, long frames);
+
+// The refresh rate of the display the window is on; 0 when the platform does not say.
+double RefreshRate(const GraphicsDevice& device) {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(device.Window());
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+// Nobody sees a minimised or hidden window, so its frames run without drawing. A headless
+// window is hidden from the start and draws for its screenshots.
+bool ShowsFrames(const GraphicsDevice& device) {
+  return device.Headless() || !(SDL_GetWindowFlags(device.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+bool SaveFrame(const GraphicsDevice* device, bool shown, const std::string& path, long frame) {
+  std::error_code ignored;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  if (!device) {
+    Log::Error("App", "cannot save {}: there is no renderer in this run", path);
+    return false;
+  }
+  if (!shown) {
+    Log::Error("App", "cannot save {}: the window was minimised at frame {}, so nothing was drawn", path, frame);
+    return false;
+  }
+  if (!device->SaveScreenshot(path)) return false;
+  Log::Info("App", "saved frame {} to {}", frame, path);
+  return true;
+}
+
+// Queued like the platform's own, so the first PumpEvents hands it out.
+void Deliver(ScriptedEvent event) {
+  SDL_Event e{};
+  e.type = event == ScriptedEvent::Background ? SDL_APP_WILLENTERBACKGROUND : SDL_QUIT;
+  if (SDL_PushEvent(&e) < 0) Log::Error("App", "cannot deliver the scripted event: {}", SDL_GetError());
+}
 
 }  // namespace
 
@@ -49,42 +90,50 @@ void PrintProfile(const std::array<double, static_cast<int>(FrameStage::Count)>&
 
 }  // namespace
 
-int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) {
+LoopOutcome RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) {
   std::array<double, static_cast<int>(FrameStage::Count)> totals{};
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   long frame = 0;
   int exitCode = 0;
+  RenderSystem* render = scene.GetSystem<RenderSystem>();
+  // A window is paced to its display; a headless run goes as fast as it can.
+  const bool paced = device && !settings.headless;
+  FramePacer pacer;
+  const auto followDisplay = [&] {
+    const double hz = RefreshRate(*device);
+    pacer.SetRefreshRate(hz);
+    Log::Info("App", "frames paced to {:.0f} Hz{}", 1 / pacer.Period(), hz > 0 ? "" : " (the display does not say its rate)");
+  };
+  if (paced) followDisplay();
+  const ScopedConnection displayChanges = Application::OnSdlEvent().Subscribe([&](const SDL_Event& e) {
+    if (paced && e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) followDisplay();
+  });
+  double frameBegan = SteadySeconds();
+  double last = frameBegan;
   Application::ResetQuit();
+  if (settings.eventBeforeFirstFrame) Deliver(*settings.eventBeforeFirstFrame);
   while (!Application::QuitRequested() && (settings.frames < 0 || frame < settings.frames)) {
     PumpEvents(device);
     if (Application::QuitRequested()) break;
     float dt = settings.fixedFrameTime;
     if (!settings.headless) {
-      const Uint64 now = SDL_GetPerformanceCounter();
-      dt = static_cast<float>((now - last) / ticksPerSecond);
+      const double now = SteadySeconds();
+      dt = static_cast<float>(now - last);
       last = now;
     }
-    if (device) device->BeginFrame();
+    const bool shown = device && ShowsFrames(*device);
+    if (render) render->drawing = shown;
+    if (shown) device->BeginFrame();
     scene.Frame(dt);
     ++frame;
     for (int i = 0; i < static_cast<int>(FrameStage::Count); ++i) totals[i] += scene.StageSeconds(static_cast<FrameStage>(i));
 
     const bool shotFrame = settings.screenshotFrame > 0 ? frame == settings.screenshotFrame : frame == settings.frames;
-    if (!settings.screenshot.empty() && shotFrame) {
-      std::error_code ignored;
-      const std::filesystem::path folder = std::filesystem::path(settings.screenshot).parent_path();
-      if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-      if (!device) {
-        Log::Error("App", "cannot save {}: there is no renderer in this run", settings.screenshot);
-        exitCode = 1;
-      } else if (device->SaveScreenshot(settings.screenshot)) {
-        Log::Info("App", "saved frame {} to {}", frame, settings.screenshot);
-      } else {
-        exitCode = 1;
-      }
+    if (!settings.screenshot.empty() && shotFrame && !SaveFrame(device, shown, settings.screenshot, frame)) exitCode = 1;
+    if (shown) device->Present();
+    if (paced) {
+      WaitPrecisely(pacer.WaitAfterFrame(frameBegan, SteadySeconds()));
+      frameBegan = SteadySeconds();
     }
-    if (device) device->Present();
   }
   if (!settings.screenshot.empty() && settings.screenshotFrame > frame) {
     Log::Error("App", "the run ended at frame {} before the screenshot frame {}", frame, settings.screenshotFrame);
@@ -92,7 +141,7 @@ int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) 
   }
   Application::OnQuitting().Raise();
   if (settings.profile) PrintProfile(totals, frame);
-  return exitCode;
+  return {exitCode, frame};
 }
 
 }  // namespace Engine

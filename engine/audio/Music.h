@@ -77,8 +77,18 @@ struct Song {
   float Length() const { return float(TotalSteps()) * StepSeconds(); }
 };
 
-// Throws SynthError naming the field, e.g. "sequence[2].patterns[0]: unknown pattern \"x\"".
-Song ParseSong(const nlohmann::json& j);
+// What a song may ask of the renderer (checked by ParseSong): a clip of at most
+// MAX_SONG_SECONDS, at most MAX_SONG_NOTES notes placed, which sound for at most
+// MAX_SONG_MIXED_SECONDS together and synthesize at most MAX_SONG_SYNTHESIZED_SECONDS of
+// layers (each distinct note is rendered once).
+inline constexpr float MAX_SONG_SECONDS = 180.0f;
+inline constexpr int MAX_SONG_NOTES = 20000;
+inline constexpr float MAX_SONG_MIXED_SECONDS = 3600.0f;
+inline constexpr float MAX_SONG_SYNTHESIZED_SECONDS = 600.0f;
+
+// Throws SynthError naming the source and the field, e.g.
+// "music/menu.json: sequence[2].patterns[0]: unknown pattern \"x\"".
+Song ParseSong(const nlohmann::json& j, const std::string& source = "song");
 std::vector<float> RenderSong(const Song& song);
 AudioClipPtr SynthesizeSong(const std::string& name, const Song& song);
 

@@ -5,13 +5,13 @@
 // whose cut-offs can sweep. Recipes come from JSON (see ParseEffectRecipe); music uses the
 // same layers as instruments (engine/audio/Music.h).
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/DataFile.h"
 
 namespace Engine::Synth {
 
@@ -20,11 +20,8 @@ inline constexpr int SAMPLE_RATE = 44100;
 // (2: every clip is high-passed to take out its DC).
 inline constexpr uint32_t VERSION = 2;
 
-// A recipe that cannot be read; what() names the field and the problem.
-class SynthError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// A recipe that cannot be read; what() names the file, the field and the problem.
+using SynthError = DataError;
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 enum class Slide { Exponential, Linear };
@@ -91,8 +88,16 @@ std::vector<float> RenderEffect(const EffectRecipe& recipe, uint32_t seed = 1, f
 // One clip per variant, named name, name#2, ...
 std::vector<AudioClipPtr> SynthesizeEffect(const std::string& name, const EffectRecipe& recipe, uint32_t seed = 1);
 
-// Throws SynthError naming the field, e.g. "layers[1].wave: unknown wave \"sqare\"".
-EffectRecipe ParseEffectRecipe(const nlohmann::json& j);
-Layer ParseLayer(const nlohmann::json& j, const std::string& where);
+// What a recipe may ask for, so that no file makes the synthesis take minutes or gigabytes.
+inline constexpr float MAX_STAGE_SECONDS = 10.0f;  // an envelope stage, a delay, a sweep
+inline constexpr size_t MAX_EFFECT_LAYERS = 16;
+inline constexpr int MAX_EFFECT_VARIANTS = 16;
+inline constexpr float MAX_EFFECT_SECONDS = 10.0f;           // one layer, its delay included
+inline constexpr float MAX_EFFECT_RENDERED_SECONDS = 30.0f;  // every layer of every variant
+
+// Throws SynthError naming the source and the field below `path`, e.g.
+// "sounds.json: events.Hit.Synth.layers[1].wave: unknown wave \"sqare\"".
+EffectRecipe ParseEffectRecipe(const nlohmann::json& j, const std::string& source = "recipe", const std::string& path = {});
+Layer ParseLayer(const nlohmann::json& j, const std::string& source, const std::string& path);
 
 }  // namespace Engine::Synth

@@ -39,11 +39,22 @@ void Write(Level level, std::string_view facility, std::string_view message) {
   }
 }
 
-void SetFile(const std::string& path) {
+void StartSessionFile(const std::filesystem::path& file) {
   Sink& sink = TheSink();
   if (sink.file) std::fclose(sink.file);
-  sink.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-  if (!path.empty() && !sink.file) Write(Level::Warning, "Log", fmt::format("cannot open log file {}", path));
+  std::error_code moved;
+  if (std::filesystem::exists(file, moved)) std::filesystem::rename(file, PreviousSessionFile(file), moved);
+  sink.file = std::fopen(file.c_str(), moved ? "a" : "w");
+  if (moved)
+    Write(Level::Warning, "Log",
+          fmt::format("cannot keep the last session's log as {}: {}", PreviousSessionFile(file).string(), moved.message()));
+  if (!sink.file) Write(Level::Warning, "Log", fmt::format("cannot open log file {}", file.string()));
+}
+
+std::filesystem::path PreviousSessionFile(const std::filesystem::path& file) {
+  std::filesystem::path previous = file;
+  previous.replace_filename(file.stem().string() + ".previous" + file.extension().string());
+  return previous;
 }
 
 void SetQuiet(bool quiet) { TheSink().quiet = quiet; }

@@ -3,6 +3,7 @@
 // the app has chosen one, a log file. Tests capture lines with Log::Capture.
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,12 @@ void Error(std::string_view facility, fmt::format_string<A...> f, A&&... args) {
   Write(Level::Error, facility, fmt::format(f, std::forward<A>(args)...));
 }
 
-// Appends every line to this file as well (empty path: stop).
-void SetFile(const std::string& path);
+// Writes every line to `file` as well, starting it afresh: the log of the session before
+// moves to PreviousSessionFile(file), replacing the one before it, so the logs never hold
+// more than two sessions. Should the move fail the lines are appended to `file`.
+void StartSessionFile(const std::filesystem::path& file);
+// "vorlaine.log" -> "vorlaine.previous.log".
+std::filesystem::path PreviousSessionFile(const std::filesystem::path& file);
 // Silences stderr (the file and captures still get the lines).
 void SetQuiet(bool quiet);
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/JsonFields.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Joystick.h"
@@ -19,52 +19,8 @@ namespace {
 
 using nlohmann::json;
 
-// Reads one JSON text into an asset, remembering where it is so every error says which
-// entry of which file is wrong.
-class Reader {
- public:
-  explicit Reader(std::string_view source) : m_Source(source) {}
-
-  [[noreturn]] void Fail(std::string_view entry, std::string_view problem) const {
-    if (entry.empty()) throw InputAssetError(fmt::format("{}: {}", m_Source, problem));
-    throw InputAssetError(fmt::format("{}: {}: {}", m_Source, entry, problem));
-  }
-
-  std::string String(const json& obj, const char* key, std::string_view entry, bool required) const {
-    const auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) {
-      if (required) Fail(entry, fmt::format("\"{}\" is missing", key));
-      return {};
-    }
-    if (!it->is_string()) Fail(entry, fmt::format("\"{}\" must be a string, not {}", key, it->type_name()));
-    return it->get<std::string>();
-  }
-
-  bool Bool(const json& obj, const char* key, std::string_view entry, bool fallback) const {
-    const auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return fallback;
-    if (!it->is_boolean()) Fail(entry, fmt::format("\"{}\" must be true or false, not {}", key, it->type_name()));
-    return it->get<bool>();
-  }
-
-  const json& Array(const json& obj, const char* key, std::string_view entry, bool required) const {
-    static const json empty = json::array();
-    const auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) {
-      if (required) Fail(entry, fmt::format("\"{}\" is missing", key));
-      return empty;
-    }
-    if (!it->is_array()) Fail(entry, fmt::format("\"{}\" must be an array, not {}", key, it->type_name()));
-    return *it;
-  }
-
-  void Object(const json& value, std::string_view entry) const {
-    if (!value.is_object()) Fail(entry, fmt::format("must be an object, not {}", value.type_name()));
-  }
-
- private:
-  std::string m_Source;
-};
+constexpr size_t MAX_NAME = 100;
+constexpr size_t MAX_ENTRIES = 256;  // maps, actions, bindings or schemes in one list
 
 // Devices of every layout the bindings may name, to check control names against.
 const std::vector<std::unique_ptr<InputDevice>>& Prototypes() {
@@ -107,11 +63,12 @@ bool IsKnownLayout(std::string_view layout) {
   return false;
 }
 
-InputActionType ParseType(const Reader& r, const std::string& text, std::string_view entry) {
+InputActionType ParseType(const Json::Item& item) {
+  const std::string text = item.Text(MAX_NAME);
   if (text == "Value") return InputActionType::Value;
   if (text == "Button") return InputActionType::Button;
   if (text == "PassThrough") return InputActionType::PassThrough;
-  r.Fail(entry, fmt::format("unknown action type \"{}\" (Value, Button or PassThrough)", text));
+  item.Fail(fmt::format("unknown action type \"{}\" (Value, Button or PassThrough)", text));
 }
 
 bool IsVectorControlType(std::string_view t) { return t == "Vector2" || t == "Stick" || t == "Dpad"; }
@@ -123,22 +80,23 @@ bool IsKnownControlType(std::string_view t) {
 }
 
 // Fills the parsed fields of a composite binding from its path ("2DVector(mode=2)").
-void ParseComposite(const Reader& r, InputBinding& b, std::string_view entry) {
+void ParseComposite(const Json::Item& path, InputBinding& b) {
   std::vector<NamedParameters> items;
   std::string error;
   if (!ParseNamedList(b.path, items, error) || items.size() != 1)
-    r.Fail(entry, error.empty() ? fmt::format("\"{}\" is not one composite", b.path) : error);
+    path.Fail(error.empty() ? fmt::format("\"{}\" is not one composite", b.path) : error);
   const NamedParameters& c = items.front();
   if (ControlPath::EqualsIgnoreCase(c.name, "2DVector") || ControlPath::EqualsIgnoreCase(c.name, "Dpad")) {
     b.composite = CompositeKind::Vector2D;
     float mode = 0;
-    if (!c.Number("mode", mode, error)) r.Fail(entry, error);
-    if (mode != 0 && mode != 1 && mode != 2) r.Fail(entry, fmt::format("{}: mode must be 0, 1 or 2", c.name));
+    if (!c.Number("mode", mode, error) || !c.OnlyKnown({"mode"}, error)) path.Fail(error);
+    if (mode != 0 && mode != 1 && mode != 2) path.Fail(fmt::format("{}: mode must be 0, 1 or 2", c.name));
     b.compositeMode = static_cast<int>(mode);
   } else if (ControlPath::EqualsIgnoreCase(c.name, "1DAxis") || ControlPath::EqualsIgnoreCase(c.name, "Axis")) {
     b.composite = CompositeKind::Axis1D;
+    if (!c.OnlyKnown({}, error)) path.Fail(error);
   } else {
-    r.Fail(entry, fmt::format("unknown composite \"{}\" (2DVector or 1DAxis)", c.name));
+    path.Fail(fmt::format("unknown composite \"{}\" (2DVector or 1DAxis)", c.name));
   }
 }
 
@@ -155,8 +113,46 @@ int PartIndex(CompositeKind kind, std::string_view name) {
   return -1;
 }
 
-std::string BindingEntry(const InputActionMap& map, size_t index, std::string_view path) {
-  return fmt::format("map \"{}\", binding {} (\"{}\")", map.Name(), index, path);
+// Each binding group named in `groups` (";"-separated) is some scheme's; the unknown one if not.
+std::optional<std::string> UnknownGroup(std::string_view groups, const std::vector<InputControlScheme>& schemes) {
+  while (!groups.empty()) {
+    const size_t semi = groups.find(';');
+    const std::string_view g = groups.substr(0, semi);
+    const bool known = g.empty() || std::any_of(schemes.begin(), schemes.end(), [&](const auto& s) {
+                         return ControlPath::EqualsIgnoreCase(s.bindingGroup, g);
+                       });
+    if (!known) return std::string(g);
+    if (semi == std::string_view::npos) break;
+    groups.remove_prefix(semi + 1);
+  }
+  return std::nullopt;
+}
+
+// One control scheme; `earlier` are the schemes before it.
+InputControlScheme ReadScheme(Json::Fields f, const std::vector<InputControlScheme>& earlier) {
+  InputControlScheme s;
+  s.name = f.Text("name", MAX_NAME);
+  if (std::any_of(earlier.begin(), earlier.end(), [&](const auto& e) { return ControlPath::EqualsIgnoreCase(e.name, s.name); }))
+    f.Fail("name", fmt::format("a second control scheme \"{}\"", s.name));
+  s.bindingGroup = f.TextOr("bindingGroup", "", MAX_NAME);
+  if (s.bindingGroup.empty()) s.bindingGroup = s.name;
+  if (auto devices = f.Find("devices")) {
+    for (size_t j = 0, n = devices->List(0, MAX_ENTRIES); j < n; ++j) {
+      Json::Fields d = devices->At(j).Object();
+      InputControlScheme::DeviceRequirement req;
+      req.controlPath = d.Text("devicePath", MAX_NAME);
+      if (req.controlPath.size() < 3 || req.controlPath.front() != '<' || req.controlPath.back() != '>')
+        d.Fail("devicePath", fmt::format("\"{}\" is not a device written \"<Layout>\"", req.controlPath));
+      req.layout = req.controlPath.substr(1, req.controlPath.size() - 2);
+      if (!IsKnownLayout(req.layout)) d.Fail("devicePath", fmt::format("unknown device layout '{}'", req.controlPath));
+      req.isOptional = d.BoolOr("isOptional", false);
+      req.isOR = d.BoolOr("isOR", false);
+      d.RejectUnknown();
+      s.deviceRequirements.push_back(std::move(req));
+    }
+  }
+  f.RejectUnknown();
+  return s;
 }
 
 }  // namespace
@@ -168,164 +164,121 @@ InputActionAsset::~InputActionAsset() {
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputAssetError(fmt::format("{}: cannot open the file", path));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromJson(text.str(), path);
+  return FromJson(ReadDataFile(path), path);
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string_view source) {
-  const Reader r(source);
-  json root;
-  try {
-    root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    // Turn the byte offset into a line and column a person can find.
-    const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    const size_t line = 1 + std::count(text.begin(), text.begin() + at, '\n');
-    const size_t lineStart = text.rfind('\n', at == 0 ? 0 : at - 1);
-    const size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    // The library's text repeats the position: keep what follows it.
-    const std::string what = e.what();
-    const size_t phrase = what.find("parse error");
-    const size_t colon = phrase == std::string::npos ? std::string::npos : what.find(": ", phrase);
-    r.Fail(fmt::format("line {}, column {}", line, column), colon == std::string::npos ? what : what.substr(colon + 2));
-  }
-  r.Object(root, "the document");
-
+  const json root = Json::Parse(text, std::string(source));
+  Json::Fields doc(root, std::string(source));
   auto asset = std::make_unique<InputActionAsset>();
-  asset->m_Name = r.String(root, "name", "the document", false);
+  asset->m_Source = source;
+  asset->m_Name = doc.TextOr("name", "", MAX_NAME);
 
   // Control schemes first: bindings are checked against their groups.
-  const json& schemes = r.Array(root, "controlSchemes", "the document", false);
-  for (size_t i = 0; i < schemes.size(); ++i) {
-    const std::string entry = fmt::format("control scheme {}", i);
-    r.Object(schemes[i], entry);
-    InputControlScheme s;
-    s.name = r.String(schemes[i], "name", entry, true);
-    if (s.name.empty()) r.Fail(entry, "the name is empty");
-    const std::string named = fmt::format("control scheme \"{}\"", s.name);
-    if (asset->FindControlScheme(s.name)) r.Fail(named, "a second control scheme of that name");
-    s.bindingGroup = r.String(schemes[i], "bindingGroup", named, false);
-    if (s.bindingGroup.empty()) s.bindingGroup = s.name;
-    const json& devices = r.Array(schemes[i], "devices", named, false);
-    for (size_t j = 0; j < devices.size(); ++j) {
-      const std::string deviceEntry = fmt::format("{}, device {}", named, j);
-      r.Object(devices[j], deviceEntry);
-      InputControlScheme::DeviceRequirement req;
-      req.controlPath = r.String(devices[j], "devicePath", deviceEntry, true);
-      if (req.controlPath.size() < 3 || req.controlPath.front() != '<' || req.controlPath.back() != '>')
-        r.Fail(deviceEntry, fmt::format("\"{}\" is not a device written \"<Layout>\"", req.controlPath));
-      req.layout = req.controlPath.substr(1, req.controlPath.size() - 2);
-      if (!IsKnownLayout(req.layout)) r.Fail(deviceEntry, fmt::format("unknown device layout '{}'", req.controlPath));
-      req.isOptional = r.Bool(devices[j], "isOptional", deviceEntry, false);
-      req.isOR = r.Bool(devices[j], "isOR", deviceEntry, false);
-      s.deviceRequirements.push_back(std::move(req));
-    }
-    asset->m_Schemes.push_back(std::move(s));
-  }
+  if (auto schemes = doc.Find("controlSchemes"))
+    for (size_t i = 0, n = schemes->List(0, MAX_ENTRIES); i < n; ++i)
+      asset->m_Schemes.push_back(ReadScheme(schemes->At(i).Object(), asset->m_Schemes));
 
-  const json& maps = r.Array(root, "maps", "the document", true);
-  for (size_t m = 0; m < maps.size(); ++m) {
-    const std::string mapEntry = fmt::format("map {}", m);
-    r.Object(maps[m], mapEntry);
-    const std::string mapName = r.String(maps[m], "name", mapEntry, true);
-    if (mapName.empty()) r.Fail(mapEntry, "the name is empty");
-    const std::string namedMap = fmt::format("map \"{}\"", mapName);
-    if (asset->FindActionMap(mapName)) r.Fail(namedMap, "a second map of that name");
-    auto map = std::make_unique<InputActionMap>(*asset, mapName, r.String(maps[m], "id", namedMap, false));
-
-    const json& actions = r.Array(maps[m], "actions", namedMap, true);
-    for (size_t a = 0; a < actions.size(); ++a) {
-      const std::string actionEntry = fmt::format("{}, action {}", namedMap, a);
-      r.Object(actions[a], actionEntry);
-      const std::string name = r.String(actions[a], "name", actionEntry, true);
-      if (name.empty()) r.Fail(actionEntry, "the name is empty");
-      if (name.find('/') != std::string::npos) r.Fail(actionEntry, fmt::format("\"{}\": a name cannot hold '/'", name));
-      const std::string namedAction = fmt::format("{}, action \"{}\"", namedMap, name);
-      if (map->FindAction(name)) r.Fail(namedAction, "a second action of that name");
-      const InputActionType type = ParseType(r, r.String(actions[a], "type", namedAction, true), namedAction);
-      auto action = std::make_unique<InputAction>(*map, name, r.String(actions[a], "id", namedAction, false), type);
-      action->m_ExpectedControlType = r.String(actions[a], "expectedControlType", namedAction, false);
-      if (!IsKnownControlType(action->m_ExpectedControlType))
-        r.Fail(namedAction, fmt::format("unknown expected control type \"{}\"", action->m_ExpectedControlType));
-      action->m_IsVector = IsVectorControlType(action->m_ExpectedControlType);
-      action->m_Processors = r.String(actions[a], "processors", namedAction, false);
-      std::string error;
-      if (!ParseProcessors(action->m_Processors, action->m_ParsedProcessors, error)) r.Fail(namedAction, error);
-      action->m_Interactions = r.String(actions[a], "interactions", namedAction, false);
-      if (!action->m_Interactions.empty())
-        r.Fail(namedAction, fmt::format("interactions are not supported (\"{}\")", action->m_Interactions));
-      action->m_InitialStateCheck = r.Bool(actions[a], "initialStateCheck", namedAction, false);
-      action->m_Alive = asset->m_Alive;
-      map->m_Actions.push_back(std::move(action));
-    }
-
-    const json& bindings = r.Array(maps[m], "bindings", namedMap, true);
+  const Json::Item maps = doc.Get("maps");
+  for (size_t m = 0, n = maps.List(0, MAX_ENTRIES); m < n; ++m) {
+    Json::Fields f = maps.At(m).Object();
+    const std::string name = f.Text("name", MAX_NAME);
+    if (asset->FindActionMap(name)) f.Fail("name", fmt::format("a second map \"{}\"", name));
+    auto map = std::make_unique<InputActionMap>(*asset, name, f.TextOr("id", "", MAX_NAME));
+    const Json::Item actions = f.Get("actions");
+    for (size_t a = 0, count = actions.List(0, MAX_ENTRIES); a < count; ++a) ReadAction(actions.At(a).Object(), *map);
+    const Json::Item bindings = f.Get("bindings");
     int compositeIndex = -1;  // the composite the parts that follow belong to
-    for (size_t i = 0; i < bindings.size(); ++i) {
-      const InputBinding* composite = compositeIndex >= 0 ? &map->m_Bindings[compositeIndex] : nullptr;
-      r.Object(bindings[i], fmt::format("{}, binding {}", namedMap, i));
-      InputBinding b;
-      b.path = r.String(bindings[i], "path", fmt::format("{}, binding {}", namedMap, i), true);
-      const std::string entry = BindingEntry(*map, i, b.path);
-      b.name = r.String(bindings[i], "name", entry, false);
-      b.id = r.String(bindings[i], "id", entry, false);
-      b.interactions = r.String(bindings[i], "interactions", entry, false);
-      b.processors = r.String(bindings[i], "processors", entry, false);
-      b.groups = r.String(bindings[i], "groups", entry, false);
-      b.action = r.String(bindings[i], "action", entry, false);
-      b.isComposite = r.Bool(bindings[i], "isComposite", entry, false);
-      b.isPartOfComposite = r.Bool(bindings[i], "isPartOfComposite", entry, false);
-      if (b.isComposite && b.isPartOfComposite) r.Fail(entry, "a binding cannot be a composite and a part of one");
-      if (!b.interactions.empty()) r.Fail(entry, fmt::format("interactions are not supported (\"{}\")", b.interactions));
-      std::string error;
-      if (!ParseProcessors(b.processors, b.parsedProcessors, error)) r.Fail(entry, error);
-
-      if (b.isPartOfComposite) {
-        if (!composite) r.Fail(entry, "a composite part with no composite before it");
-        if (b.action.empty()) b.action = composite->action;
-        if (!ControlPath::EqualsIgnoreCase(b.action, composite->action))
-          r.Fail(entry, fmt::format("the part is for action \"{}\" but its composite for \"{}\"", b.action, composite->action));
-        b.composite = composite->composite;
-        b.part = PartIndex(composite->composite, b.name);
-        if (b.part < 0)
-          r.Fail(entry, fmt::format("\"{}\" is not a part of {} (parts: {})", b.name, composite->path,
-                                    composite->composite == CompositeKind::Vector2D ? "up, down, left, right"
-                                                                                    : "negative, positive"));
-      } else {
-        if (b.action.empty()) r.Fail(entry, "the binding names no action");
-      }
-      if (!map->FindAction(b.action)) r.Fail(entry, fmt::format("no action \"{}\" in the map", b.action));
-
-      if (b.isComposite) {
-        ParseComposite(r, b, entry);
-      } else {
-        if (!ControlPath::Parse(b.path, b.parsedPath, error)) r.Fail(entry, error);
-        const std::string problem = CheckControls(b.parsedPath);
-        if (!problem.empty()) r.Fail(entry, problem);
-      }
-      if (!asset->m_Schemes.empty()) {
-        std::string_view groups = b.groups;
-        while (!groups.empty()) {
-          const size_t semi = groups.find(';');
-          const std::string_view g = groups.substr(0, semi);
-          const bool known = g.empty() || std::any_of(asset->m_Schemes.begin(), asset->m_Schemes.end(), [&](const auto& s) {
-                               return ControlPath::EqualsIgnoreCase(s.bindingGroup, g);
-                             });
-          if (!known) r.Fail(entry, fmt::format("group \"{}\" is no control scheme's binding group", g));
-          if (semi == std::string_view::npos) break;
-          groups.remove_prefix(semi + 1);
-        }
-      }
-      if (b.isComposite) compositeIndex = static_cast<int>(map->m_Bindings.size());
-      else if (!b.isPartOfComposite) compositeIndex = -1;
-      map->m_Bindings.push_back(std::move(b));
-    }
+    for (size_t b = 0, count = bindings.List(0, MAX_ENTRIES); b < count; ++b)
+      ReadBinding(bindings.At(b).Object(), *map, asset->m_Schemes, compositeIndex);
+    f.RejectUnknown();
     asset->m_Maps.push_back(std::move(map));
   }
+  doc.RejectUnknown();
   return asset;
+}
+
+void InputActionAsset::ReadAction(Json::Fields f, InputActionMap& map) {
+  const std::string name = f.Text("name", MAX_NAME);
+  if (name.find('/') != std::string::npos) f.Fail("name", fmt::format("\"{}\": a name cannot hold '/'", name));
+  if (map.FindAction(name)) f.Fail("name", fmt::format("a second action \"{}\"", name));
+  auto action = std::make_unique<InputAction>(map, name, f.TextOr("id", "", MAX_NAME), ParseType(f.Get("type")));
+  action->m_ExpectedControlType = f.TextOr("expectedControlType", "", MAX_NAME);
+  if (!IsKnownControlType(action->m_ExpectedControlType))
+    f.Fail("expectedControlType", fmt::format("unknown expected control type \"{}\"", action->m_ExpectedControlType));
+  action->m_IsVector = IsVectorControlType(action->m_ExpectedControlType);
+  action->m_Processors = f.TextOr("processors", "");
+  std::string error;
+  if (!ParseProcessors(action->m_Processors, action->m_ParsedProcessors, error)) f.Fail("processors", error);
+  action->m_Interactions = f.TextOr("interactions", "");
+  if (!action->m_Interactions.empty())
+    f.Fail("interactions", fmt::format("interactions are not supported (\"{}\")", action->m_Interactions));
+  action->m_InitialStateCheck = f.BoolOr("initialStateCheck", false);
+  f.RejectUnknown();
+  action->m_Alive = map.Asset().m_Alive;
+  map.m_Actions.push_back(std::move(action));
+}
+
+void InputActionAsset::ReadBinding(Json::Fields f, InputActionMap& map, const std::vector<InputControlScheme>& schemes,
+                                   int& compositeIndex) {
+  const InputBinding* composite = compositeIndex >= 0 ? &map.m_Bindings[size_t(compositeIndex)] : nullptr;
+  InputBinding b;
+  b.path = f.Text("path");
+  b.name = f.TextOr("name", "", MAX_NAME);
+  b.id = f.TextOr("id", "", MAX_NAME);
+  b.interactions = f.TextOr("interactions", "");
+  b.processors = f.TextOr("processors", "");
+  b.groups = f.TextOr("groups", "");
+  b.action = f.TextOr("action", "", MAX_NAME);
+  b.isComposite = f.BoolOr("isComposite", false);
+  b.isPartOfComposite = f.BoolOr("isPartOfComposite", false);
+  f.RejectUnknown();
+  if (b.isComposite && b.isPartOfComposite) f.Fail("isPartOfComposite", "a binding cannot be a composite and a part of one");
+  if (!b.interactions.empty()) f.Fail("interactions", fmt::format("interactions are not supported (\"{}\")", b.interactions));
+  std::string error;
+  if (!ParseProcessors(b.processors, b.parsedProcessors, error)) f.Fail("processors", error);
+
+  if (b.isPartOfComposite) {
+    if (!composite) f.Fail("isPartOfComposite", "a composite part with no composite before it");
+    if (b.action.empty()) b.action = composite->action;
+    if (!ControlPath::EqualsIgnoreCase(b.action, composite->action))
+      f.Fail("action", fmt::format("the part is for action \"{}\" but its composite for \"{}\"", b.action, composite->action));
+    b.composite = composite->composite;
+    b.part = PartIndex(composite->composite, b.name);
+    if (b.part < 0)
+      f.Fail("name", fmt::format("\"{}\" is not a part of {} (parts: {})", b.name, composite->path,
+                                 composite->composite == CompositeKind::Vector2D ? "up, down, left, right"
+                                                                                 : "negative, positive"));
+  } else if (b.action.empty()) {
+    f.Fail("action", "the binding names no action");
+  }
+  if (!map.FindAction(b.action)) f.Fail("action", fmt::format("no action \"{}\" in the map", b.action));
+
+  const Json::Item path = f.Get("path");
+  if (b.isComposite) {
+    ParseComposite(path, b);
+  } else {
+    if (!ControlPath::Parse(b.path, b.parsedPath, error)) path.Fail(error);
+    const std::string problem = CheckControls(b.parsedPath);
+    if (!problem.empty()) path.Fail(problem);
+  }
+  if (!schemes.empty())
+    if (const auto group = UnknownGroup(b.groups, schemes))
+      f.Fail("groups", fmt::format("group \"{}\" is no control scheme's binding group", *group));
+  if (b.isComposite) compositeIndex = static_cast<int>(map.m_Bindings.size());
+  else if (!b.isPartOfComposite) compositeIndex = -1;
+  map.m_Bindings.push_back(std::move(b));
+}
+
+void InputActionAsset::Require(std::string_view mapName, std::initializer_list<std::string_view> actions,
+                               std::initializer_list<std::string_view> schemes) const {
+  const InputActionMap* map = FindActionMap(mapName);
+  if (!map) throw DataError(m_Source, "maps", fmt::format("no map \"{}\"", mapName));
+  for (std::string_view action : actions)
+    if (!map->FindAction(action))
+      throw DataError(m_Source, "maps", fmt::format("map \"{}\" has no action \"{}\"", mapName, action));
+  for (std::string_view scheme : schemes)
+    if (!FindControlScheme(scheme)) throw DataError(m_Source, "controlSchemes", fmt::format("no control scheme \"{}\"", scheme));
 }
 
 InputActionMap* InputActionAsset::FindActionMap(std::string_view nameOrId, bool throwIfNotFound) const {

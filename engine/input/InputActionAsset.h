@@ -16,23 +16,26 @@
 //
 // A composite binding ("path": "2DVector") is followed by its parts ("isPartOfComposite",
 // named "up", "down", "left", "right"). The whole file is checked when read: any problem
-// throws InputAssetError naming the file, the entry and what is wrong, and no asset is made.
+// (a misspelt field, a control that does not exist, a processor parameter out of range)
+// throws InputAssetError naming the file, the field and what is wrong, and no asset is made.
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/input/InputControlScheme.h"
 
 namespace Engine {
 
-class InputAssetError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace Json {
+class Fields;
+}
+
+using InputAssetError = DataError;
 
 class InputActionAsset {
  public:
@@ -45,6 +48,11 @@ class InputActionAsset {
   static std::unique_ptr<InputActionAsset> FromJson(std::string_view text, std::string_view source);
   // Throws InputAssetError when the file cannot be read or is not a valid asset.
   static std::unique_ptr<InputActionAsset> LoadFile(const std::string& path);
+
+  // What a program's controls need of the file: throws InputAssetError naming it when the
+  // map, one of its actions or one of the control schemes is missing.
+  void Require(std::string_view map, std::initializer_list<std::string_view> actions,
+               std::initializer_list<std::string_view> schemes) const;
 
   const std::string& Name() const { return m_Name; }
   const std::vector<std::unique_ptr<InputActionMap>>& ActionMaps() const { return m_Maps; }
@@ -78,9 +86,13 @@ class InputActionAsset {
   std::weak_ptr<char> AliveToken() const { return m_Alive; }
 
  private:
+  static void ReadAction(Json::Fields f, InputActionMap& map);
+  static void ReadBinding(Json::Fields f, InputActionMap& map, const std::vector<InputControlScheme>& schemes,
+                          int& compositeIndex);
   void ResolveEnabledMaps();
   void StoreDevices(const std::optional<std::vector<InputDevice*>>& devices);
 
+  std::string m_Source;  // names the text in errors
   std::string m_Name;
   std::vector<std::unique_ptr<InputActionMap>> m_Maps;
   std::vector<InputControlScheme> m_Schemes;

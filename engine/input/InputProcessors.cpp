@@ -1,5 +1,7 @@
 #include "engine/input/InputProcessors.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cctype>
@@ -39,17 +41,32 @@ bool ParseBool(std::string_view text, bool& out) {
 
 }  // namespace
 
-bool NamedParameters::Number(std::string_view key, float& out, std::string& error) const {
+bool NamedParameters::Number(std::string_view key, float& out, std::string& error, float min, float max) const {
   for (const auto& [k, v] : parameters) {
     if (!ControlPath::EqualsIgnoreCase(k, key)) continue;
     char* end = nullptr;
     const std::string text(v);
-    const float f = std::strtof(text.c_str(), &end);
+    const double f = std::strtod(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(f)) {
       error = name + ": parameter '" + k + "' is not a number: '" + v + "'";
       return false;
     }
-    out = f;
+    if (f < min || f > max) {
+      error = fmt::format("{}: parameter '{}' = {} is outside {}..{}", name, k, v, min, max);
+      return false;
+    }
+    out = float(f);
+  }
+  return true;
+}
+
+bool NamedParameters::OnlyKnown(std::initializer_list<std::string_view> known, std::string& error) const {
+  for (const auto& parameter : parameters) {
+    const std::string& k = parameter.first;
+    if (std::none_of(known.begin(), known.end(), [&](std::string_view n) { return ControlPath::EqualsIgnoreCase(n, k); })) {
+      error = name + ": unknown parameter '" + k + "'";
+      return false;
+    }
   }
   return true;
 }
@@ -113,7 +130,9 @@ bool ParseProcessors(std::string_view text, InputProcessorList& out, std::string
     if (ControlPath::EqualsIgnoreCase(n, "AxisDeadzone") || ControlPath::EqualsIgnoreCase(n, "StickDeadzone")) {
       p.kind = ControlPath::EqualsIgnoreCase(n, "AxisDeadzone") ? InputProcessor::Kind::AxisDeadzone
                                                                  : InputProcessor::Kind::StickDeadzone;
-      if (!item.Number("min", p.a, error) || !item.Number("max", p.b, error)) return false;
+      if (!item.OnlyKnown({"min", "max"}, error) || !item.Number("min", p.a, error, 0, 1) ||
+          !item.Number("max", p.b, error, 0, 1))
+        return false;
       if (p.a <= 0) p.a = InputProcessor::DEFAULT_DEADZONE_MIN;
       if (p.b <= 0) p.b = InputProcessor::DEFAULT_DEADZONE_MAX;
       if (p.a >= p.b) {
@@ -122,8 +141,10 @@ bool ParseProcessors(std::string_view text, InputProcessorList& out, std::string
       }
     } else if (ControlPath::EqualsIgnoreCase(n, "Invert")) {
       p.kind = InputProcessor::Kind::Invert;
+      if (!item.OnlyKnown({}, error)) return false;
     } else if (ControlPath::EqualsIgnoreCase(n, "InvertVector2")) {
       p.kind = InputProcessor::Kind::InvertVector2;
+      if (!item.OnlyKnown({"invertX", "invertY"}, error)) return false;
       for (const auto& [k, v] : item.parameters) {
         bool* target = ControlPath::EqualsIgnoreCase(k, "invertX")   ? &p.invertX
                        : ControlPath::EqualsIgnoreCase(k, "invertY") ? &p.invertY
@@ -135,17 +156,19 @@ bool ParseProcessors(std::string_view text, InputProcessorList& out, std::string
       }
     } else if (ControlPath::EqualsIgnoreCase(n, "NormalizeVector2")) {
       p.kind = InputProcessor::Kind::NormalizeVector2;
+      if (!item.OnlyKnown({}, error)) return false;
     } else if (ControlPath::EqualsIgnoreCase(n, "Scale")) {
       p.kind = InputProcessor::Kind::Scale;
       p.a = 1;
-      if (!item.Number("factor", p.a, error)) return false;
+      if (!item.OnlyKnown({"factor"}, error) || !item.Number("factor", p.a, error)) return false;
     } else if (ControlPath::EqualsIgnoreCase(n, "ScaleVector2")) {
       p.kind = InputProcessor::Kind::ScaleVector2;
       p.a = p.b = 1;
-      if (!item.Number("x", p.a, error) || !item.Number("y", p.b, error)) return false;
+      if (!item.OnlyKnown({"x", "y"}, error) || !item.Number("x", p.a, error) || !item.Number("y", p.b, error)) return false;
     } else if (ControlPath::EqualsIgnoreCase(n, "Clamp")) {
       p.kind = InputProcessor::Kind::Clamp;
-      if (!item.Number("min", p.a, error) || !item.Number("max", p.b, error)) return false;
+      if (!item.OnlyKnown({"min", "max"}, error) || !item.Number("min", p.a, error) || !item.Number("max", p.b, error))
+        return false;
       if (p.a > p.b) {
         error = n + ": min must not be above max";
         return false;

@@ -326,8 +326,8 @@ int RenderGallery(const std::string& dir, GraphicsDevice* deviceIn) {
   else Log::Warning("Render", "the colour inversion cannot run on this GPU; its gallery page is skipped");
   post.SetColorInversion(false);
 
-  for (auto& [name, draw] : ExtraPages())
-    ok &= page(name, [&](RenderPipeline& p) { draw(p, camera); });
+  for (const auto& [name, draw] : ExtraPages())
+    ok &= page(name, [&draw = draw, &camera](RenderPipeline& p) { draw(p, camera); });
 
   Log::Info("Render", "gallery: {} images in {}", written, dir);
   return ok ? written : -1;

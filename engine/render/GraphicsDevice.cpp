@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -178,11 +180,26 @@ bool GraphicsDevice::SaveScreenshot(const std::string& path) const {
 }
 
 bool WritePng(const std::string& path, int width, int height, const uint8_t* rgba) {
-  if (!stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) {
-    Log::Error("Render", "cannot write the image {}", path);
+  std::vector<uint8_t> png;
+  const auto append = [](void* context, void* data, int size) {
+    auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
+    const auto* first = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba, width * 4)) {
+    Log::Error("Render", "cannot encode the image {} ({}x{})", path, width, height);
     return false;
   }
-  return true;
+  // A full disk may only show when the file is closed.
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  int error = errno;
+  if (file && std::fclose(file) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) Log::Error("Render", "cannot write the image {}: {}", path, std::strerror(error));
+  return written;
 }
 
 }  // namespace Engine

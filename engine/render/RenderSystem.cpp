@@ -14,7 +14,7 @@ bool RenderSystem::AddOverlay(RenderOverlay& overlay) { return m_Overlays.Add(&o
 void RenderSystem::RemoveOverlay(RenderOverlay& overlay) { m_Overlays.Remove(&overlay); }
 
 void RenderSystem::OnRender() {
-  if (!m_Device || m_Failed) return;
+  if (!m_Device || m_Failed || !drawing) return;
   if (!m_Ready) {
     m_Ready = m_Pipeline.Initialize(*m_Device);
     if (!m_Ready) {

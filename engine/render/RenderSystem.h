@@ -37,6 +37,8 @@ class RenderSystem final : public SceneSystem {
 
   // What the screen shows with no camera in the scene.
   Color emptyBackground = Color::black;
+  // Off while nobody can see the window (minimised): frames run without drawing.
+  bool drawing = true;
 
  private:
   Scene& m_Scene;

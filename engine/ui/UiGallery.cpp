@@ -290,7 +290,7 @@ int RenderUiGallery(const std::string& dir, GraphicsDevice* deviceIn) {
     else ok = false;
   }
   for (const auto& [name, page] : AddedPages()) {
-    if (SavePage(*device, pipeline, folder / name, [&](Builder& b) { page(b.GetScene(), b.Root()); })) ++written;
+    if (SavePage(*device, pipeline, folder / name, [&page = page](Builder& b) { page(b.GetScene(), b.Root()); })) ++written;
     else ok = false;
   }
   Log::Info("UI", "gallery: {} images in {}", written, dir);

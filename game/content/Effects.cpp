@@ -2,8 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/core/Scene.h"
 
 namespace Vorlaine::Content {
+
+Engine::GameObject& AddChild(Engine::GameObject& parent, const char* name, glm::vec3 localPosition) {
+  Engine::GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
+  o.GetTransform().SetLocalPosition(localPosition);
+  return o;
+}
+
+Engine::Sprite SoftGlow(float diameter) {
+  Engine::Sprite s = Engine::Sprite::Circle(diameter);
+  s.softness = 1;
+  return s;
+}
 
 Engine::Gradient FadeOut(const Engine::Color& color) {
   Engine::Gradient g;

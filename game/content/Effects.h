@@ -1,6 +1,8 @@
 #pragma once
 // Building blocks of the effect templates: particle bursts, trails and glows in the neon
 // look (additive light on the dark floor), so every effect reads the same way.
+#include <glm/vec3.hpp>
+
 #include "engine/math/Color.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,6 +33,11 @@ struct TrailLook {
   Engine::Color color = Engine::Color::white;
   float coneAngle = 15;
 };
+
+// A child object of `parent`, `localPosition` from it.
+Engine::GameObject& AddChild(Engine::GameObject& parent, const char* name, glm::vec3 localPosition = glm::vec3(0));
+// A round glow whose edge fades all the way to its centre.
+Engine::Sprite SoftGlow(float diameter);
 
 // The colour fading out over a particle's life.
 Engine::Gradient FadeOut(const Engine::Color& color);

@@ -45,12 +45,6 @@ constexpr float AIM_TARGET_MARGIN = 0.15f;
 constexpr int SHOOTER_SPAWN_POINTS = 5;
 constexpr float SHOOTER_GUN_RADIUS = 0.85f;
 
-GameObject& AddChild(GameObject& parent, const char* name, glm::vec3 localPosition = glm::vec3(0)) {
-  GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-  o.GetTransform().SetLocalPosition(localPosition);
-  return o;
-}
-
 Engine::SpriteRenderer& AddSprite(GameObject& o, const Sprite& sprite, int order) {
   auto& r = o.AddComponent<Engine::SpriteRenderer>();
   r.SetSprite(sprite);
@@ -60,9 +54,7 @@ Engine::SpriteRenderer& AddSprite(GameObject& o, const Sprite& sprite, int order
 
 // A faint additive halo that makes the outline read as light.
 void AddHalo(GameObject& visual, float diameter) {
-  Sprite glow = Sprite::Circle(diameter);
-  glow.softness = 1;
-  auto& halo = AddSprite(AddChild(visual, "Halo"), glow, ENEMY_ORDER - 1);
+  auto& halo = AddSprite(AddChild(visual, "Halo"), SoftGlow(diameter), ENEMY_ORDER - 1);
   halo.SetBlend(Engine::BlendMode::Additive);
   halo.SetColor(Color(1, 1, 1, 0.12f));
 }
@@ -155,14 +147,14 @@ Engine::ObjectTemplate ShooterTemplate() {
     e.m_DistanceMin = 4.5f;
     e.m_DistanceMax = 8;
     // A core inside the spinning hexagon.
-    EnemyParts::AddSprite(EnemyParts::AddChild(e.m_Visual->GetGameObject(), "Core"), Sprite::Star(3, 0.45f, 0.4f), EnemyParts::ENEMY_ORDER);
+    EnemyParts::AddSprite(AddChild(e.m_Visual->GetGameObject(), "Core"), Sprite::Star(3, 0.45f, 0.4f), EnemyParts::ENEMY_ORDER);
 
-    GameObject& gunObject = EnemyParts::AddChild(root, "Gun");
+    GameObject& gunObject = AddChild(root, "Gun");
     auto& gun = gunObject.AddComponent<Shooter::ProjectileCreator>();
     gun.m_Enemy = e;
     for (int i = 0; i < EnemyParts::SHOOTER_SPAWN_POINTS; ++i) {
       const float a = glm::radians(360.0f * static_cast<float>(i) / EnemyParts::SHOOTER_SPAWN_POINTS);
-      GameObject& point = EnemyParts::AddChild(gunObject, "SpawnPoint", {EnemyParts::SHOOTER_GUN_RADIUS * std::cos(a), EnemyParts::SHOOTER_GUN_RADIUS * std::sin(a), 0});
+      GameObject& point = AddChild(gunObject, "SpawnPoint", {EnemyParts::SHOOTER_GUN_RADIUS * std::cos(a), EnemyParts::SHOOTER_GUN_RADIUS * std::sin(a), 0});
       gun.m_PlaceToSpawnBullets.push_back(point.GetTransform());
     }
     e.m_ProjectileCreator = gun;
@@ -181,7 +173,7 @@ Engine::ObjectTemplate ProtectorTemplate() {
     // The shield turns its +y to the ship; the bar stands SHIELD_DISTANCE ahead of the body.
     constexpr float SHIELD_DISTANCE = 0.72f;
     constexpr glm::vec2 SHIELD_SIZE{1.5f, 0.2f};
-    GameObject& shieldObject = EnemyParts::AddChild(root, "Shield");
+    GameObject& shieldObject = AddChild(root, "Shield");
     shieldObject.SetTag(SHIELD_TAG);
     shieldObject.SetLayer(Layers::BOUNCE_TARGETS);
     Sprite bar = Sprite::Capsule(SHIELD_SIZE);
@@ -210,13 +202,11 @@ Engine::ObjectTemplate EnemyBulletTemplate() {
     bullet.m_DestructionDelay = 2.5f;
     root.AddComponent<Engine::CircleCollider2D>(0.15f);
     // The creator and the launch colour the first sprite among the children: the core.
-    EnemyParts::AddSprite(EnemyParts::AddChild(root, "Visual"), Sprite::Circle(0.3f), EnemyParts::ENEMY_BULLET_ORDER);
-    Sprite glow = Sprite::Circle(0.75f);
-    glow.softness = 1;
-    auto& halo = EnemyParts::AddSprite(EnemyParts::AddChild(root, "Halo"), glow, EnemyParts::ENEMY_BULLET_ORDER - 1);
+    EnemyParts::AddSprite(AddChild(root, "Visual"), Sprite::Circle(0.3f), EnemyParts::ENEMY_BULLET_ORDER);
+    auto& halo = EnemyParts::AddSprite(AddChild(root, "Halo"), SoftGlow(0.75f), EnemyParts::ENEMY_BULLET_ORDER - 1);
     halo.SetBlend(Engine::BlendMode::Additive);
     halo.SetColor(Color(1, 1, 1, 0.25f));
-    GameObject& trail = EnemyParts::AddChild(root, "Trail");
+    GameObject& trail = AddChild(root, "Trail");
     auto& ps = AddTrail(trail, {.rate = 0, .rateOverDistance = 10, .speed = {0, 0.1f}, .lifetime = {0.15f, 0.3f}, .size = {0.1f, 0.18f}});
     ps.Main().playOnAwake = true;
     ps.SetSortingOrder(EnemyParts::TRAIL_ORDER);
@@ -235,7 +225,7 @@ Engine::ObjectTemplate EnemyDestroyTemplate() {
   return Engine::ObjectTemplate("EnemyDestroy", [](GameObject& root) {
     auto& sparks = EnemyParts::AddPooledBurst(root, PoolType::FX_ENEMY_DESTROY,
                                   {.count = 26, .speed = {3, 9}, .lifetime = {0.25f, 0.55f}, .size = {0.08f, 0.2f}}, 0.9f);
-    GameObject& waveObject = EnemyParts::AddChild(root, "Shockwave");
+    GameObject& waveObject = AddChild(root, "Shockwave");
     auto& ring = AddBurst(waveObject, {.count = 1, .speed = 0, .lifetime = 0.3f, .size = 2.4f, .drag = 0,
                                        .sprite = Sprite::Ring(1, 0.88f)});
     ring.SizeOverLifetime().size = Engine::AnimationCurve::EaseInOut(0, 0.2f, 1, 1);
@@ -248,7 +238,7 @@ Engine::ObjectTemplate EnemyDestroyTemplate() {
 }
 
 Engine::Ref<Engine::ParticleSystem> AddApparitionEffect(GameObject& part, float appearDelay) {
-  GameObject& root = EnemyParts::AddChild(part, "Apparition");
+  GameObject& root = AddChild(part, "Apparition");
   auto& colors = root.AddComponent<Shooter::ApparitionColorChanger>();
   const float duration = std::max(appearDelay, 0.1f);
 
@@ -264,7 +254,7 @@ Engine::Ref<Engine::ParticleSystem> AddApparitionEffect(GameObject& part, float 
   colors.m_PS_1 = gather;
 
   // A ring closing on the spawn point twice a second.
-  GameObject& ringObject = EnemyParts::AddChild(root, "Ring");
+  GameObject& ringObject = AddChild(root, "Ring");
   auto& ring = EnemyParts::AddGathering(ringObject, duration);
   ring.Main().startLifetime = 0.5f;
   ring.Main().startSpeed = 0;
@@ -276,7 +266,7 @@ Engine::Ref<Engine::ParticleSystem> AddApparitionEffect(GameObject& part, float 
   colors.m_PS_2 = ring;
 
   // A glow swelling where the content will appear.
-  GameObject& coreObject = EnemyParts::AddChild(root, "Core");
+  GameObject& coreObject = AddChild(root, "Core");
   auto& core = EnemyParts::AddGathering(coreObject, duration);
   core.Main().startLifetime = duration;
   core.Main().startSpeed = 0;

@@ -161,6 +161,8 @@ GameContent LoadGameContent() {
   LoadWaves(content.ships);
   content.skills = Shooter::Skills::LoadSkillAssets(Engine::AssetsDirectory() / "skills.json");
   content.controls = Engine::InputActionAsset::LoadFile((Engine::AssetsDirectory() / "input" / "NewControls.json").string());
+  // The input front-end is wired to these; a file without them is refused here, by name.
+  content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});
   return content;
 }
 

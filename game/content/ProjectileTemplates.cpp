@@ -37,16 +37,6 @@ constexpr int GLOW_ORDER = 4;
 constexpr int BULLET_ORDER = 5;
 constexpr int EFFECT_ORDER = 6;
 
-GameObject& AddChild(GameObject& parent, const char* name) {
-  return parent.GetScene().CreateObject(name, &parent.GetTransform());
-}
-
-Sprite SoftGlow(float diameter) {
-  Sprite s = Sprite::Circle(diameter);
-  s.softness = 1;
-  return s;
-}
-
 struct BulletLook {
   Sprite shape;
   float glowDiameter;

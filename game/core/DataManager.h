@@ -1,7 +1,10 @@
 #pragma once
 // Owns the live save record from its start until the game ends. Everything else reads and
 // changes the record through DataManager::Instance->Data() and asks for a write at its
-// fixed moments; the app going to the background or quitting writes it as well.
+// fixed moments; the app going to the background or quitting writes it as well. Until the
+// record is loaded nothing is written: the defaults in memory would replace the player's save.
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "game/core/Data.h"
@@ -32,6 +35,11 @@ class DataManager : public Engine::Component {
   Core::Data m_Data;
 
  private:
+  // Whether the record was loaded, so a write at `moment` may replace the stored one; logs
+  // the write that is refused.
+  bool MayStore(std::string_view moment) const;
+
+  bool m_Loaded = false;
   Engine::ScopedConnection m_OnBackground;
   Engine::ScopedConnection m_OnQuitting;
 };

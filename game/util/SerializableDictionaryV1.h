@@ -8,12 +8,12 @@
 
 #include <map>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "game/util/KeyValuePair.h"
+#include "game/util/MapMembers.h"
 
 namespace Parlwick::SerializableDictionaries::V1 {
 
@@ -41,8 +41,8 @@ class SerializableDictionary {
   const TValue& operator[](const TKey& key) { return Find(key); }
   void Set(const TKey& key, TValue value) { Live().insert_or_assign(key, std::move(value)); }
 
-  auto Keys() { return std::views::keys(Live()); }
-  auto Values() { return std::views::values(Live()); }
+  MapKeys<Map> Keys() { return MapKeys<Map>(Live()); }
+  MapValues<Map> Values() { return MapValues<Map>(Live()); }
   size_t Count() { return Live().size(); }
   bool IsReadOnly() const { return false; }
 

@@ -5,11 +5,11 @@
 // empty or repeated key and raises `keyCollision`, so the editor can show them.
 #include <map>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
 #include "game/util/KeyValuePair.h"
+#include "game/util/MapMembers.h"
 
 namespace Parlwick::SerializableDictionaries::V2 {
 
@@ -48,8 +48,8 @@ class SerializableDictionary {
     }
   }
 
-  auto Keys() const { return std::views::keys(dict); }
-  auto Values() const { return std::views::values(dict); }
+  MapKeys<Map> Keys() const { return MapKeys<Map>(dict); }
+  MapValues<Map> Values() const { return MapValues<Map>(dict); }
   size_t Count() const { return dict.size(); }
 
   // A repeated key throws std::invalid_argument.

@@ -70,6 +70,7 @@ TEST_F(ArenaBoundsTest, ShipDashAndBulletsKeepToTheArenasBounds) {
     Library::Instance->ClampY = c.arenaY;
     EXPECT_EQ(Library::BodyRangeX(), c.shipX) << "what the enemies keep to";
     EXPECT_EQ(Library::BodyRangeY(), c.shipY);
+    content.ships.at(0).Waves.clear();  // nothing in the arena but the ship and its bullets
     StartRun(0);
     // The ship alone: enemies reaching it in its corners would hit it and eat its bullets.
     Vorlaine::Shooter::EnemyManager::Instance->CancelInvoke("CreateWave");

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "game/content/GameScene.h"
+#include "game/core/GameManager.h"
 #include "game/module/audio/GameAudio.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "support/SceneFixture.h"

@@ -26,13 +26,15 @@
 class GameSceneFixture : public SceneFixture {
  protected:
   // `stored`: texts in the key-value store before the game starts, by key.
-  explicit GameSceneFixture(std::initializer_list<std::pair<std::string_view, std::string_view>> stored = {})
+  // `warmUpFrames`: frames stepped once the scene is built, before the test begins.
+  explicit GameSceneFixture(std::initializer_list<std::pair<std::string_view, std::string_view>> stored = {},
+                            int warmUpFrames = 2)
       : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
         m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
         content(Vorlaine::Content::LoadGameContent()) {
     for (auto [key, text] : stored) Engine::KeyValueStore::Instance().SetString(key, text);
     Vorlaine::Content::GameScene::Build(scene, content, Engine::AppOptions{});
-    StepFrames(2);
+    StepFrames(warmUpFrames);
   }
 
   // The app's loop: platform events (pushed by InputDriver) first, then the frame.

@@ -35,7 +35,7 @@ function(vorlaine_test_folder dir)
   # Folders that draw on the GPU: Mesa keeps a few allocations until exit, and their stacks
   # (inside a driver loaded at run time) cannot be told apart from ours, so the leak check
   # is off there; the address and undefined-behaviour checks stay on.
-  if(rel MATCHES "^(engine/render|engine/ui|game/content|game/shooter/fx)$")
+  if(rel MATCHES "^(engine/app|engine/render|engine/ui|game/content|game/shooter/fx)$")
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")

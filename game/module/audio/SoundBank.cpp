@@ -1,13 +1,12 @@
 #include "game/module/audio/SoundBank.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstring>
-#include <functional>
 #include <cstdlib>
-#include <fstream>
-#include <unistd.h>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -17,183 +16,78 @@
 #include "engine/audio/Music.h"
 #include "engine/audio/Synth.h"
 #include "engine/audio/Wav.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Log.h"
 #include "engine/storage/UserDataDirectory.h"
 #include "game/module/audio/AudioEvents.h"
+#include "game/module/audio/ClipCache.h"
 
 namespace Vorlaine::Module::Audio {
 
 namespace {
 
 using nlohmann::json;
-using Engine::Synth::SynthError;
+using Engine::Json::Fields;
 
-[[noreturn]] void Fail(const std::string& what) { throw SynthError(what); }
-
-float Number(const json& e, const char* key, float fallback, float min, float max) {
-  auto it = e.find(key);
-  if (it == e.end()) return fallback;
-  if (!it->is_number()) Fail(std::string(key) + ": expected a number");
-  const float v = it->get<float>();
-  if (!(v >= min && v <= max)) Fail(std::string(key) + ": value " + it->dump() + " is out of range");
-  return v;
-}
-
-std::optional<json> ReadJson(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  try {
-    return json::parse(in);
-  } catch (const json::parse_error& e) {
-    error = e.what();
-    return std::nullopt;
-  }
-}
+constexpr size_t MAX_EVENT_NAME = 60;
 
 // One entry's settings (its clips come from MakeClips).
-AudioData ReadSettings(const json& e) {
-  if (!e.is_object()) Fail("expected an object");
-  for (auto it = e.begin(); it != e.end(); ++it) {
-    static const char* const KNOWN[] = {"SoundType",  "Volume",          "MaxSoundCount", "AutoPitchEnabled", "Pitch",
-                                        "PitchIncrement", "PitchResetDelay", "MaxPitch",   "Synth",            "Music"};
-    bool known = false;
-    for (const char* k : KNOWN) known = known || it.key() == k;
-    if (!known) Fail(it.key() + ": unknown field");
-  }
-  AudioData d(std::vector<Engine::AudioClipPtr>{}, Number(e, "Volume", 1.0f, 0.0f, 1.0f), {});
-  const std::string type = e.value("SoundType", std::string("SoundEffect"));
+AudioData ReadSettings(Fields& f) {
+  AudioData d(std::vector<Engine::AudioClipPtr>{}, f.FloatOr("Volume", 1.0f, 0.0f, 1.0f), {});
+  const std::string type = f.TextOr("SoundType", "SoundEffect", MAX_EVENT_NAME);
   if (type == "SoundEffect") d.SoundType = SoundType::SoundEffect;
   else if (type == "Ambience") d.SoundType = SoundType::Ambience;
-  else Fail("SoundType: \"" + type + "\" is neither SoundEffect nor Ambience");
-  d.MaxSoundCount = int32_t(Number(e, "MaxSoundCount", 0.0f, 0.0f, 64.0f));
-  if (e.contains("AutoPitchEnabled") && !e["AutoPitchEnabled"].is_boolean()) Fail("AutoPitchEnabled: expected true or false");
-  d.AutoPitchEnabled = e.value("AutoPitchEnabled", false);
-  d.Pitch = Number(e, "Pitch", d.Pitch, 0.05f, 3.0f);
-  d.PitchIncrement = Number(e, "PitchIncrement", d.PitchIncrement, 0.0f, 3.0f);
-  d.PitchResetDelay = Number(e, "PitchResetDelay", d.PitchResetDelay, 0.0f, 60.0f);
-  d.MaxPitch = Number(e, "MaxPitch", d.MaxPitch, 0.05f, 3.0f);
-
-  const bool synth = e.contains("Synth"), music = e.contains("Music");
-  if (synth == music) Fail("needs either \"Synth\" or \"Music\"");
+  else f.Fail("SoundType", "\"" + type + "\" is neither SoundEffect nor Ambience");
+  d.MaxSoundCount = f.IntOr("MaxSoundCount", 0, 0, 64);
+  d.AutoPitchEnabled = f.BoolOr("AutoPitchEnabled", false);
+  d.Pitch = f.FloatOr("Pitch", d.Pitch, 0.05f, 3.0f);
+  d.PitchIncrement = f.FloatOr("PitchIncrement", d.PitchIncrement, 0.0f, 3.0f);
+  d.PitchResetDelay = f.FloatOr("PitchResetDelay", d.PitchResetDelay, 0.0f, 60.0f);
+  d.MaxPitch = f.FloatOr("MaxPitch", d.MaxPitch, 0.05f, 3.0f);
+  if (f.Has("Synth") == f.Has("Music")) f.FailHere("needs either \"Synth\" or \"Music\"");
   return d;
 }
 
-// --- The clip cache: one file per event, valid while its recipe (and the synthesizer) are
-// unchanged. Layout: "VCLP", version, key, then per clip: name, rate, samples (16-bit).
-
-uint64_t Fnv1a(std::string_view text, uint64_t h = 1469598103934665603ull) {
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
-template <class T>
-void Put(std::string& out, T v) {
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-template <class T>
-bool Take(std::string_view& in, T& v) {
-  if (in.size() < sizeof v) return false;
-  std::memcpy(&v, in.data(), sizeof v);
-  in.remove_prefix(sizeof v);
-  return true;
-}
-
-constexpr uint32_t CACHE_MAGIC = 0x504C4356;  // "VCLP"
-
-std::optional<std::vector<Engine::AudioClipPtr>> ReadCache(const std::filesystem::path& file, uint64_t key) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::string bytes(size_t(in.tellg()), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return std::nullopt;
-  std::string_view v(bytes);
-  uint32_t magic = 0, version = 0, count = 0;
-  uint64_t stored = 0;
-  if (!Take(v, magic) || !Take(v, version) || !Take(v, stored) || !Take(v, count)) return std::nullopt;
-  if (magic != CACHE_MAGIC || version != Engine::Synth::VERSION || stored != key || count > 64) return std::nullopt;
-  std::vector<Engine::AudioClipPtr> clips;
-  for (uint32_t c = 0; c < count; ++c) {
-    uint32_t nameLength = 0, rate = 0, samples = 0;
-    if (!Take(v, nameLength) || v.size() < nameLength) return std::nullopt;
-    std::string name(v.substr(0, nameLength));
-    v.remove_prefix(nameLength);
-    if (!Take(v, rate) || !Take(v, samples) || v.size() < size_t(samples) * 2) return std::nullopt;
-    std::vector<int16_t> pcm(samples);
-    std::memcpy(pcm.data(), v.data(), size_t(samples) * 2);
-    v.remove_prefix(size_t(samples) * 2);
-    clips.push_back(std::make_shared<Engine::AudioClip>(std::move(name), std::span<const int16_t>(pcm), int(rate)));
-  }
-  return clips;
-}
-
-void WriteCache(const std::filesystem::path& file, uint64_t key, const std::vector<Engine::AudioClipPtr>& clips) {
-  std::string out;
-  Put(out, CACHE_MAGIC);
-  Put(out, Engine::Synth::VERSION);
-  Put(out, key);
-  Put(out, uint32_t(clips.size()));
-  for (const auto& clip : clips) {
-    Put(out, uint32_t(clip->Name().size()));
-    out += clip->Name();
-    Put(out, uint32_t(clip->SampleRate()));
-    Put(out, uint32_t(clip->SampleCount()));
-    for (float s : clip->Samples()) Put(out, int16_t(std::clamp(std::lround(s * 32768.0f), -32768L, 32767L)));
-  }
-  // Written aside and renamed, so a crash never leaves a half file under the real name; the
-  // aside name is the process's own, so two games starting at once never share it.
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  const std::filesystem::path temp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f.write(out.data(), std::streamsize(out.size()));
-    if (!f) return;
-  }
-  std::filesystem::rename(temp, file, ec);
+// The song file an entry names: a relative path inside the assets folder.
+std::filesystem::path MusicFile(Fields& f, const std::filesystem::path& assets) {
+  const std::filesystem::path name = f.Text("Music", 200);
+  const bool inside = name.is_relative() && std::none_of(name.begin(), name.end(), [](const auto& part) { return part == ".."; });
+  if (!inside) f.Fail("Music", "must name a file under the assets folder");
+  return assets / name;
 }
 
 // The entry's clips: read from the cache when it holds this very recipe, else synthesized
-// (and cached). The recipe is parsed either way, so a bad one is always reported.
-std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, const json& e, const std::filesystem::path& assets,
-                                            uint32_t seed, const std::filesystem::path& cacheDir, bool& fromCache) {
+// (and cached). The recipe is parsed either way, so a bad one is always reported. A damaged
+// cache entry is made again, and `cacheNote` says what was wrong with it.
+std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, Fields& e, const std::filesystem::path& assets,
+                                            uint32_t seed, const std::filesystem::path& cacheDir, bool& fromCache,
+                                            std::string& cacheNote) {
   std::function<std::vector<Engine::AudioClipPtr>()> synthesize;
   std::string source;
-  if (e.contains("Synth")) {
-    Engine::Synth::EffectRecipe recipe;
-    try {
-      recipe = Engine::Synth::ParseEffectRecipe(e["Synth"]);
-    } catch (const SynthError& err) {
-      Fail(std::string("Synth.") + err.what());
-    }
-    source = e["Synth"].dump();
+  if (auto synth = e.Find("Synth")) {
+    const Engine::Synth::EffectRecipe recipe = Engine::Synth::ParseEffectRecipe(synth->Value(), e.Source(), synth->Path());
+    source = synth->Value().dump();
     synthesize = [=] { return Engine::Synth::SynthesizeEffect(name, recipe, seed); };
   } else {
-    if (!e["Music"].is_string()) Fail("Music: expected a file name under assets/");
-    const std::filesystem::path file = assets / e["Music"].get<std::string>();
-    std::string error;
-    const auto song = ReadJson(file, error);
-    if (!song) Fail("Music: " + file.string() + " " + error);
-    Engine::Synth::Song parsed;
-    try {
-      parsed = Engine::Synth::ParseSong(*song);
-    } catch (const SynthError& err) {
-      Fail("Music: " + file.string() + ": " + err.what());
-    }
-    source = song->dump();
+    const std::filesystem::path file = MusicFile(e, assets);
+    const json song = Engine::Json::ParseFile(file);
+    const Engine::Synth::Song parsed = Engine::Synth::ParseSong(song, file.string());
+    source = song.dump();
     synthesize = [=] { return std::vector<Engine::AudioClipPtr>{Engine::Synth::SynthesizeSong(name, parsed)}; };
   }
+  e.RejectUnknown();
   if (cacheDir.empty()) return synthesize();
   const uint64_t key = Fnv1a(source, Fnv1a(name) ^ seed);
   const std::filesystem::path file = cacheDir / (name + ".clips");
-  if (auto cached = ReadCache(file, key)) {
+  std::string damage;
+  if (auto cached = ReadClipCache(file, key, damage)) {
     fromCache = true;
     return std::move(*cached);
   }
+  if (!damage.empty()) cacheNote = fmt::format("cache entry {} {}; made again", file.string(), damage);
   auto clips = synthesize();
-  WriteCache(file, key, clips);
+  if (const std::string problem = WriteClipCache(file, key, clips); !problem.empty())
+    cacheNote += fmt::format("{}cache entry {} {}", cacheNote.empty() ? "" : "; ", file.string(), problem);
   return clips;
 }
 
@@ -209,14 +103,14 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table) 
 bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, std::span<const std::string_view> only) {
   const auto started = std::chrono::steady_clock::now();
   table.Events().Clear();
-  std::string error;
-  const auto root = ReadJson(file, error);
-  if (!root) {
-    Engine::Log::Error("Sound", "{}: {}; the game runs without sounds", file.string(), error);
-    return false;
-  }
-  if (!root->is_object() || !root->contains("events") || !(*root)["events"].is_object()) {
-    Engine::Log::Error("Sound", "{}: expected an object with \"events\"; the game runs without sounds", file.string());
+  json root;
+  try {
+    root = Engine::Json::ParseFile(file);
+    Fields top(root, file.string());
+    top.Object("events");
+    top.RejectUnknown();
+  } catch (const Engine::DataError& e) {
+    Engine::Log::Error("Sound", "{}; the game runs without sounds", e.what());
     return false;
   }
   const std::filesystem::path assets = file.parent_path();
@@ -228,14 +122,14 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, 
     const json* entry;
     uint32_t seed;
     std::optional<AudioData> data;
-    std::string error;
+    std::string error, cacheNote;
   };
   std::vector<Job> jobs;
   uint32_t seed = 1;
-  for (const auto& [name, entry] : (*root)["events"].items()) {
+  for (const auto& [name, entry] : root["events"].items()) {
     ++seed;
     if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
-    jobs.push_back({name, &entry, seed, std::nullopt, {}});
+    jobs.push_back({name, &entry, seed, std::nullopt, {}, {}});
   }
   // Longest first (the music), so no thread is left with a song at the end.
   std::stable_sort(jobs.begin(), jobs.end(),
@@ -245,17 +139,17 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, 
   auto work = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
       Job& job = jobs[i];
-      if (!Shooter2D::AudioEventsFromName(job.name)) {
-        job.error = "not an AudioEvents name";
-        continue;
-      }
       try {
-        AudioData data = ReadSettings(*job.entry);
+        const std::string path = "events." + job.name;
+        if (job.name.size() > MAX_EVENT_NAME || !Shooter2D::AudioEventsFromName(job.name))
+          throw Engine::DataError(file.string(), path, "not an AudioEvents name");
+        Fields entry(*job.entry, file.string(), path);
+        AudioData data = ReadSettings(entry);
         bool fromCache = false;
-        data.Clips = MakeClips(job.name, *job.entry, assets, job.seed, s_CacheDirectory, fromCache);
+        data.Clips = MakeClips(job.name, entry, assets, job.seed, s_CacheDirectory, fromCache, job.cacheNote);
         if (fromCache) ++cached;
         job.data = std::move(data);
-      } catch (const SynthError& e) {
+      } catch (const Engine::DataError& e) {
         job.error = e.what();
       }
     }
@@ -268,8 +162,9 @@ bool SoundBank::Load(const std::filesystem::path& file, AudioEventsData& table, 
 
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.seed < b.seed; });
   for (Job& job : jobs) {
+    if (!job.cacheNote.empty()) Engine::Log::Warning("Sound", "{}", job.cacheNote);
     if (job.data) table.Events().Set(job.name, std::move(*job.data));
-    else Engine::Log::Error("Sound", "{}: event \"{}\": {}; left out", file.string(), job.name, job.error);
+    else Engine::Log::Error("Sound", "{}; event left out", job.error);
   }
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   Engine::Log::Info("Sound", "{} sound events ready in {:.0f} ms ({} read from the cache)", table.Events().Count(), ms,

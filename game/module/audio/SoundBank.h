@@ -2,8 +2,9 @@
 // The game's sound table, authored in assets/sounds.json: for each event its settings (the
 // fields of AudioData, by their names) and either a "Synth" recipe (engine/audio/Synth.h)
 // or a "Music" file under assets/ (engine/audio/Music.h). Every clip is synthesized when
-// the table loads. A bad entry is logged with the file and the event's name and left out;
-// the rest of the table loads and the game plays on.
+// the table loads. A bad entry (or a bad song file) is logged with the file and the field and
+// left out; the rest of the table loads and the game plays on. A table that cannot be read
+// at all leaves the game silent, never stopped.
 //
 //   { "events": {
 //       "Shoot": { "SoundType": "SoundEffect", "Volume": 0.3, "MaxSoundCount": 6,
@@ -34,7 +35,8 @@ class SoundBank {
   static const AudioEventsData& Game();
 
   // Where rendered clips are kept between launches, so a start reads them back instead of
-  // synthesizing again; empty (the default) synthesizes every time.
+  // synthesizing again (see ClipCache.h: a damaged entry is made again); empty (the default)
+  // synthesizes every time.
   static void SetCacheDirectory(std::filesystem::path directory) { s_CacheDirectory = std::move(directory); }
 
  private:

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "engine/core/DataFile.h"
+#include "engine/core/Log.h"
 #include "game/util/Utf8.h"
 
 namespace Vorlaine::Module::CSV {
@@ -47,13 +46,12 @@ std::vector<CSVRow> CSVParser::RawParseCSVFile(const TextAsset& asset) { return 
 std::optional<CSVFile> CSVParser::ParseCSVFile(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  std::string text;
-  if (in && std::filesystem::is_regular_file(path, error))
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in || in.bad() || !std::filesystem::is_regular_file(path, error))
-    throw std::runtime_error(fmt::format("[CSV] cannot read the table file {}", path.string()));
-  return CSVFile(RawParseCSVString(text));
+  try {
+    return CSVFile(RawParseCSVString(Engine::ReadDataFile(path, MAX_FILE_BYTES)));
+  } catch (const Engine::DataError& e) {
+    Engine::Log::Error("CSVParser", "{}; no table read", e.what());
+    return std::nullopt;
+  }
 }
 
 CSVFile CSVParser::ParseCSVFile(const TextAsset& asset) { return CSVFile(RawParseCSVFile(asset)); }

@@ -6,6 +6,7 @@
 //     still count for line numbers in messages;
 //   - cells are separated by ";", with no quoting or escape; empty cells are allowed;
 //   - every line has as many cells as the first, or the whole text is refused.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -32,8 +33,10 @@ class CSVParser {
 
   CSVParser() = delete;
 
-  // Nothing when no such file exists; a file that exists but cannot be read throws
-  // std::runtime_error naming it.
+  static constexpr std::uintmax_t MAX_FILE_BYTES = 16 << 20;
+
+  // Nothing when no such file exists; nothing either, with a log line naming it, when the
+  // path is a folder or a file that cannot be read (or is larger than MAX_FILE_BYTES).
   static std::optional<CSVFile> ParseCSVFile(const std::filesystem::path& path);
   static CSVFile ParseCSVFile(const TextAsset& asset);
   static CSVFileWithLineHeaders ParseCSVFileWithLineHeaders(const TextAsset& asset);

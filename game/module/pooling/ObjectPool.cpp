@@ -21,8 +21,16 @@ ObjectPool::ObjectPool(Engine::ObjectTemplate pooledObject, int32_t initialCount
       m_AutoInit(autoInit) {}
 
 void ObjectPool::Awake() {
-  if (m_AutoInit) Initialize();
+  // Data given before the pool woke (SetPoolData on an inactive holder) initialised it.
+  if (m_AutoInit && !m_Initialized) Initialize();
 }
+
+void ObjectPool::OnEnable() {
+  // A fill that waited for the pool to wake, or stopped when its holder was switched off.
+  if (m_UnbuiltCopies > 0 && !IsPopulating()) m_Populating = StartCoroutine(PopulatePool());
+}
+
+bool ObjectPool::IsPopulating() const { return m_Populating && GetScene().Routines().IsRunning(m_Populating.id); }
 
 void ObjectPool::Initialize() {
   // A second initialisation would strand the first set of copies.
@@ -35,24 +43,27 @@ void ObjectPool::Initialize() {
 }
 
 void ObjectPool::StartPopulating() {
-  if (m_Populating) StopCoroutine(m_Populating);
+  if (IsPopulating()) StopCoroutine(m_Populating);
+  m_UnbuiltCopies = 0;
   if (!m_PooledObject) {
     Engine::Log::Error("ObjectPool", "'{}' has no object to pool; it stays empty", GetGameObject().Name());
     return;
   }
-  // Routines need an active object; an inactive pool builds everything now instead.
-  if (m_ProgressiveInstantiationPerFrame == 0 || !GetGameObject().ActiveInHierarchy()) {
-    for (int32_t i = 0; i < m_InitialCount; ++i) AddToPool();
+  m_UnbuiltCopies = std::max(m_InitialCount, 0);
+  if (m_ProgressiveInstantiationPerFrame == 0) {
+    for (; m_UnbuiltCopies > 0; --m_UnbuiltCopies) AddToPool();
     return;
   }
-  m_Populating = StartCoroutine(PopulatePool());
+  // Routines run on active objects only: an inactive pool starts filling when it is enabled.
+  if (IsActiveAndEnabled()) m_Populating = StartCoroutine(PopulatePool());
 }
 
 Engine::Routine ObjectPool::PopulatePool() {
   const int32_t perFrame = m_ProgressiveInstantiationPerFrame;
-  const int32_t count = m_InitialCount;
   // One copy the first frame, then |perFrame| a frame: 12 copies at 5 a frame go 1, 5, 5, 1.
-  for (int32_t i = 0; i < count; ++i) {
+  // A fill resumed after its holder was switched off goes on with the copy it had reached.
+  while (m_UnbuiltCopies > 0) {
+    const int32_t i = m_InitialCount - m_UnbuiltCopies--;
     AddToPool();
     if (i % perFrame == 0) co_await Engine::NextFrame();
   }
@@ -121,7 +132,8 @@ void ObjectPool::Clear() {
 }
 
 void ObjectPool::HardClear() {
-  if (m_Populating) StopCoroutine(m_Populating);
+  if (IsPopulating()) StopCoroutine(m_Populating);
+  m_UnbuiltCopies = 0;
   Clear();
   while (!m_Pool.Empty())
     if (GameObject* o = m_Pool.Dequeue().Get()) GetScene().Destroy(*o);

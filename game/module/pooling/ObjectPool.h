@@ -37,7 +37,8 @@ class ObjectPool : public Engine::Component {
              bool autoInit = true);
 
   // Editor settings. Set them before the component wakes (constructor, template builder or
-  // an inactive object), or call SetPoolData.
+  // an inactive object), or call SetPoolData. Either way each copy is built once: a pool
+  // whose data is set while it is inactive fills when it is enabled.
   Engine::ObjectTemplate m_PooledObject;
   int32_t m_InitialCount = 0;
   ExtensionMethod m_ExtensionMethod = ExtensionMethod::Add;
@@ -55,6 +56,7 @@ class ObjectPool : public Engine::Component {
   int InitialCount() const { return m_InitialCount; }
 
   void Awake() override;
+  void OnEnable() override;
 
   void Initialize();
   // The oldest available copy, activated; null only when the pool has nothing to build from.
@@ -69,12 +71,14 @@ class ObjectPool : public Engine::Component {
  private:
   void StartPopulating();
   Engine::Routine PopulatePool();
+  bool IsPopulating() const;
   void AddToPool();
   bool IsAvailable(const Engine::GameObject& o) const;
 
   Queue m_Pool;
   std::vector<Engine::Ref<Engine::GameObject>> m_TakenObjects;  // in the order taken
   Engine::Coroutine m_Populating;
+  int32_t m_UnbuiltCopies = 0;  // of the initial fill
   bool m_Initialized = false;
 };
 

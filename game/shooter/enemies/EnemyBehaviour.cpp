@@ -59,12 +59,10 @@ void EnemyBehaviour::TurnTowards(const glm::vec3& direction, float factor) {
 }
 
 glm::vec3 EnemyBehaviour::ClampPosition(glm::vec3 position) const {
-  const glm::vec2 x = Library::Instance ? Library::Instance->ClampX : Library::ARENA_X;
-  const glm::vec2 y = Library::Instance ? Library::Instance->ClampY : Library::ARENA_Y;
-  if (position.x > x.y - CLAMP_MARGIN) position.x = x.y - CLAMP_MARGIN;
-  if (position.x < x.x + CLAMP_MARGIN) position.x = x.x + CLAMP_MARGIN;
-  if (position.y > y.y - CLAMP_MARGIN) position.y = y.y - CLAMP_MARGIN;
-  if (position.y < y.x + CLAMP_MARGIN) position.y = y.x + CLAMP_MARGIN;
+  const glm::vec2 x = Library::BodyRangeX();
+  const glm::vec2 y = Library::BodyRangeY();
+  position.x = std::clamp(position.x, x.x, x.y);
+  position.y = std::clamp(position.y, y.x, y.y);
   return position;
 }
 

@@ -16,6 +16,7 @@
 #include "game/core/State.h"
 #include "game/module/pooling/PoolType.h"
 #include "game/shooter/projectiles/Damageable.h"
+#include "game/shooter/skills/Library.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -30,7 +31,7 @@ class EnemyBehaviour : public Engine::Component, public IDamageable {
   using PoolType = Module::Pooling::PoolType;
 
   // Enemies keep this far inside the arena bounds of Library.
-  static constexpr float CLAMP_MARGIN = 0.5f;
+  static constexpr float CLAMP_MARGIN = Skills::Library::BODY_MARGIN;
   static constexpr float RAD_TO_DEG = 57.29578f;
   static constexpr float MIN_DIRECTION_LENGTH = 0.00001f;
   static constexpr float HIT_PUSH = 0.2f;

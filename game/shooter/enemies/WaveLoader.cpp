@@ -85,7 +85,8 @@ Engine::ObjectTemplate ReadWave(WaveEntry& wave, int index, const WaveLoadSettin
   }
   wave.RejectUnread();
   if (enemyCount > kills)
-    wave.Fail(fmt::format("'EnemyCount' is {} but its parts can produce only {} kills: the run would stall", enemyCount, kills));
+    wave.Fail(fmt::format("'EnemyCount' is {} but its parts can produce only {} kill{}: the run would stall", enemyCount,
+                          kills, kills == 1 ? "" : "s"));
   return WaveTemplate(index, enemyCount, std::move(parts), settings);
 }
 

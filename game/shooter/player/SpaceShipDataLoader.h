@@ -5,10 +5,12 @@
 // default. Loading is all or nothing: the first problem stops it with an error naming the
 // file, the entry and what is wrong, and the game does not start on half-read ships.
 //
-// Shape of a file (entries in any order):
+// Shape of a file (entries in any order; numbers within the ranges the game can play):
 //   "Index": 0,                          whole number 0..5, each index in exactly one file
 //   "BGM": "BGM_Vanilla",                AudioEvents names
 //   "BulletType": "BULLET_DEFAULT",      one of the six player bullet pools
+//   "Speed": 9,                          world units a second, 1..30
+//   "ShootCooldown": 0.07,               seconds, 0.02..5
 //   "First_Color": "#35E8FF",            "#RRGGBB" or "#RRGGBBAA"
 //   "DashGradient": [["#35E8FF", 0], ["#35E8FF00", 1]],
 //                                        1 to 8 stops of colour (with alpha) and time 0..1
@@ -16,28 +18,20 @@
 //                                        a vector shape: Shape is a ShapeKind name; Size,
 //                                        Sides, InnerRatio, CornerRadius, Outline optional
 //   "OverheatSkillName": "OverwhelmSkill_SuperNova",
-//                                        resolved to the skill's template by the content code
+//                                        one of OVERWHELM_SKILL_NAMES, resolved to the
+//                                        skill's template by the content code
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DataFile.h"
 #include "game/shooter/player/SpaceShipData.h"
 
 namespace Vorlaine::Shooter {
 
-class SpaceShipDataError : public std::runtime_error {
- public:
-  SpaceShipDataError(std::string file, std::string entry, std::string problem);
-
-  const std::string& File() const { return m_File; }
-  const std::string& Entry() const { return m_Entry; }  // empty when the file as a whole is wrong
-  const std::string& Problem() const { return m_Problem; }
-
- private:
-  std::string m_File, m_Entry, m_Problem;
-};
+// What() reads "<file>: <entry>: <problem>".
+using SpaceShipDataError = Engine::DataError;
 
 class SpaceShipDataLoader {
  public:

@@ -2,88 +2,77 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <algorithm>
 #include <set>
 
+#include "engine/core/JsonFields.h"
 #include "game/core/BaseData.h"
+#include "game/shooter/skills/SkillKinds.h"
 
 namespace Vorlaine::Shooter::Skills {
 namespace {
 
-using nlohmann::json;
+using Engine::Json::Fields;
+using Engine::Json::Item;
 
-struct EntryReader {
-  const std::filesystem::path& file;
-  size_t index;
-  const json& entry;
+constexpr size_t MAX_NAME = 60;
+constexpr size_t MAX_DESCRIPTION = 300;
+constexpr size_t MAX_COMMENT = 1000;
+constexpr int MAX_LEVEL = 5;  // the shop shows five level pips
+constexpr float MAX_LEVEL_VALUE = 1000;
+constexpr int MAX_COST = 1'000'000;
+constexpr int SKILL_COUNT = int(SaveSystem::BaseDataFields::SKILL_COUNT);
 
-  [[noreturn]] void Fail(std::string_view field, std::string_view problem) const {
-    throw SkillAssetError(fmt::format("{}: skills[{}].{}: {}", file.string(), index, field, problem));
-  }
-  const json& Field(const char* name) const {
-    if (!entry.contains(name)) Fail(name, "is missing");
-    return entry.at(name);
-  }
-  std::string Text(const char* name) const {
-    const json& v = Field(name);
-    if (!v.is_string() || v.get<std::string>().empty()) Fail(name, "must be a non-empty text");
-    return v.get<std::string>();
-  }
-  int Integer(const char* name) const {
-    const json& v = Field(name);
-    if (!v.is_number_integer()) Fail(name, "must be a whole number");
-    return v.get<int>();
-  }
-  template <class T>
-  std::vector<T> Numbers(const char* name, size_t count) const {
-    const json& v = Field(name);
-    if (!v.is_array() || v.size() != count) Fail(name, fmt::format("needs LevelMax + 1 = {} numbers", count));
-    std::vector<T> out;
-    for (const json& n : v) {
-      if (!n.is_number()) Fail(name, "holds something that is not a number");
-      out.push_back(n.get<T>());
-    }
-    return out;
-  }
-};
+template <class Read>
+auto PerLevel(const Item& item, size_t count, Read read) {
+  std::vector<decltype(read(item))> out;
+  item.List(count, count);
+  for (size_t i = 0; i < count; ++i) out.push_back(read(item.At(i)));
+  return out;
+}
+
+BaseSkillData ReadSkill(Fields r) {
+  BaseSkillData d;
+  d.SkillID = r.Int("SkillID", 0, SKILL_COUNT - 1);
+  d.SkillKind = r.Text("SkillKind", MAX_NAME);
+  if (std::find(SKILL_KINDS.begin(), SKILL_KINDS.end(), d.SkillKind) == SKILL_KINDS.end())
+    r.Fail("SkillKind", fmt::format("\"{}\" is not a skill", d.SkillKind));
+  d.SkillSprite = r.Text("SkillSprite", MAX_NAME);
+  d.SkillName = r.Text("SkillName", MAX_NAME);
+  d.SkillName_FR = r.Text("SkillName_FR", MAX_NAME);
+  d.SkillDescription = r.Text("SkillDescription", MAX_DESCRIPTION);
+  d.SkillDescription_FR = r.Text("SkillDescription_FR", MAX_DESCRIPTION);
+  d.LevelMax = r.Int("LevelMax", 1, MAX_LEVEL);
+  const size_t levels = size_t(d.LevelMax) + 1;
+  d.LevelUpValue = PerLevel(r.Get("LevelUpValue"), levels, [](const Item& v) { return v.Float(0, MAX_LEVEL_VALUE); });
+  d.Cost = PerLevel(r.Get("Cost"), levels, [](const Item& v) { return v.Int(0, MAX_COST); });
+  r.RejectUnknown();
+  return d;
+}
 
 }  // namespace
 
-std::vector<BaseSkillData> LoadSkillAssets(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw SkillAssetError(fmt::format("{}: cannot be opened", file.string()));
-  json doc;
-  try {
-    doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    throw SkillAssetError(fmt::format("{}: not valid JSON: {}", file.string(), e.what()));
-  }
-  if (!doc.contains("skills") || !doc["skills"].is_array())
-    throw SkillAssetError(fmt::format("{}: needs a \"skills\" list", file.string()));
+std::vector<BaseSkillData> ParseSkillAssets(std::string_view text, const std::string& source) {
+  const nlohmann::json doc = Engine::Json::Parse(text, source);
+  Fields root(doc, source);
+  root.TextOr("comment", "", MAX_COMMENT);  // for the authors
+  const Item list = root.Get("skills");
+  root.RejectUnknown();
 
   std::vector<BaseSkillData> skills;
   std::set<int> ids;
-  for (size_t i = 0; i < doc["skills"].size(); ++i) {
-    const EntryReader r{file, i, doc["skills"][i]};
-    BaseSkillData d;
-    d.SkillID = r.Integer("SkillID");
-    if (d.SkillID < 0 || d.SkillID >= static_cast<int>(SaveSystem::BaseDataFields::SKILL_COUNT))
-      r.Fail("SkillID", fmt::format("{} is outside 0..{}", d.SkillID, SaveSystem::BaseDataFields::SKILL_COUNT - 1));
-    if (!ids.insert(d.SkillID).second) r.Fail("SkillID", fmt::format("{} is used twice", d.SkillID));
-    d.SkillKind = r.Text("SkillKind");
-    d.SkillSprite = r.Text("SkillSprite");
-    d.SkillName = r.Text("SkillName");
-    d.SkillName_FR = r.Text("SkillName_FR");
-    d.SkillDescription = r.Text("SkillDescription");
-    d.SkillDescription_FR = r.Text("SkillDescription_FR");
-    d.LevelMax = r.Integer("LevelMax");
-    if (d.LevelMax < 1) r.Fail("LevelMax", "must be at least 1");
-    d.LevelUpValue = r.Numbers<float>("LevelUpValue", static_cast<size_t>(d.LevelMax) + 1);
-    d.Cost = r.Numbers<int>("Cost", static_cast<size_t>(d.LevelMax) + 1);
-    skills.push_back(std::move(d));
+  // Every slot of the save record's levels has its skill.
+  for (size_t i = 0, n = list.List(size_t(SKILL_COUNT), size_t(SKILL_COUNT)); i < n; ++i) {
+    const Fields entry = list.At(i).Object();
+    skills.push_back(ReadSkill(entry));
+    if (!ids.insert(skills.back().SkillID).second)
+      entry.Fail("SkillID", fmt::format("{} is used twice", skills.back().SkillID));
   }
   return skills;
+}
+
+std::vector<BaseSkillData> LoadSkillAssets(const std::filesystem::path& file) {
+  return ParseSkillAssets(Engine::ReadDataFile(file), file.string());
 }
 
 }  // namespace Vorlaine::Shooter::Skills

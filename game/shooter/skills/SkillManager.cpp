@@ -18,7 +18,10 @@ void SkillManager::GetSkills(Engine::Transform* parent) {
   const auto& children = parent->Children();
   for (size_t i = children.size(); i-- > 0;) scene.Destroy(children[i]->GetGameObject());
   for (const BaseSkillData& data : DefaultSkills) {
-    if (!data.Skill) continue;
+    if (!data.Skill) {
+      Engine::Log::Warning("SkillManager", "skill {} ('{}') has no skill template; skipped", data.SkillID, data.SkillName);
+      continue;
+    }
     Engine::GameObject& skill = scene.Instantiate(data.Skill, parent->Position(), parent->Rotation(), parent);
     if (auto* component = skill.GetComponent<BaseSkill>()) {
       component->SetData(&data);

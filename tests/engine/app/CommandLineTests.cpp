@@ -6,7 +6,7 @@ using namespace Engine;
 
 TEST(CommandLineTest, ScriptedRunOptions) {
   const ParseResult r = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--screenshot", "a.png",
-                                          "--at", "60", "--quickstart", "3", "--bullet", "MINE"});
+                                          "--at", "60", "--quickstart", "3", "--bullet", "MINE", "--app-event", "background"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -16,6 +16,7 @@ TEST(CommandLineTest, ScriptedRunOptions) {
   EXPECT_TRUE(r.options.quickstart);
   EXPECT_EQ(r.options.quickstartShip, 3);
   EXPECT_EQ(r.options.bullet, "MINE");
+  EXPECT_EQ(r.options.appEvent, ScriptedEvent::Background);
 }
 
 TEST(CommandLineTest, Defaults) {
@@ -42,6 +43,8 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--at", "5"}, "--at goes with --screenshot"},
       {{"--bullet", "MINE"}, "--bullet goes with --quickstart"},
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
+      {{"--app-event", "sleep"}, "--app-event needs 'background' or 'quit'"},
+      {{"--gallery", ""}, "--gallery needs a folder"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

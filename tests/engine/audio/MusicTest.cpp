@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -122,18 +124,20 @@ TEST(MusicTest, EchoRepeatsANoteLater) {
 TEST(MusicTest, MalformedSongsNameTheFieldAndTheProblem) {
   struct Case { const char* pointer; json value; const char* message; };
   const Case cases[] = {
-      {"/tempo", 20, "tempo: value 20 is outside 40..300"},
-      {"/patterns/a/instrument", "piano", "patterns.a.instrument: unknown instrument \"piano\""},
-      {"/patterns/a/notes", "A4 X4", "patterns.a.notes: step 2: \"X4\" is not a note"},
-      {"/patterns/a/notes", "- A4", "patterns.a.notes: step 1: \"-\" holds no note"},
-      {"/patterns/a/notes", "A4:2", "patterns.a.notes: step 1: bad velocity in \"A4:2\""},
-      {"/patterns/k/hits", "x..q", "patterns.k.hits: step 4: 'q' is not a hit (. x o 1-9)"},
-      {"/sequence/0/patterns/1", "kk", "sequence[0].patterns[1]: unknown pattern \"kk\""},
-      {"/sequence", json::array(), "sequence: needs at least one section"},
-      {"/instruments/lead/layers/0/wave", "sin", "instruments.lead.layers[0].wave: unknown wave \"sin\" (sine, square, saw, triangle or noise)"},
-      {"/tempi", 100, "tempi: unknown field"},
+      {"/tempo", 20, "song: tempo: 20 is outside 40..300"},
+      {"/patterns/a/instrument", "piano", "song: patterns.a.instrument: unknown instrument \"piano\""},
+      {"/patterns/a/notes", "A4 X4", "song: patterns.a.notes: step 2: \"X4\" is not a note"},
+      {"/patterns/a/notes", "- A4", "song: patterns.a.notes: step 1: \"-\" holds no note"},
+      {"/patterns/a/notes", "A4:2", "song: patterns.a.notes: step 1: bad velocity in \"A4:2\""},
+      {"/patterns/k/hits", "x..q", "song: patterns.k.hits: step 4: 'q' is not a hit (. x o 1-9)"},
+      {"/sequence/0/patterns/1", "kk", "song: sequence[0].patterns[1]: unknown pattern \"kk\""},
+      {"/sequence", json::array(), "song: sequence: expected 1 to 64 items, got 0"},
+      {"/instruments/lead/layers/0/wave", "sin", "song: instruments.lead.layers[0].wave: unknown wave \"sin\" (sine, square, saw, triangle or noise)"},
+      {"/tempi", 100, "song: tempi: unknown field"},
+      {"/sequence/0/repeat", 4294967297, "song: sequence[0].repeat: 4294967297 is outside 1..64"},
+      {"/sequence/0/patterns", "a", "song: sequence[0].patterns: expected a list, got \"a\""},
       // The title players see is the ship's (BGM_Name); a song never names a second one.
-      {"/title", "Drift Line", "title: unknown field"},
+      {"/title", "Drift Line", "song: title: unknown field"},
   };
   for (const Case& c : cases) {
     json j = BaseSong();
@@ -143,6 +147,65 @@ TEST(MusicTest, MalformedSongsNameTheFieldAndTheProblem) {
       ADD_FAILURE() << "accepted " << c.pointer;
     } catch (const SynthError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+// Values each within range that together would ask for hours of synthesis or gigabytes.
+TEST(MusicTest, SongsThatWouldCostTooMuchToRenderAreRefused) {
+  const auto notes = [](const std::string& token, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += token + " ";
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(json&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"length",  // 262144 steps of 1.5 s: 4.5 days, 69 GB of samples
+       [](json& j) {
+         j["tempo"] = 40;
+         j["stepsPerBeat"] = 1;
+         j["sequence"] = json::parse(R"([{ "patterns": ["a"], "steps": 4096, "repeat": 64 }])");
+       },
+       "song: sequence: the song lasts 393216 s, more than 180 s"},
+      {"notes",  // 4096 five-note chords in 102 s
+       [&](json& j) {
+         j["tempo"] = 300;
+         j["stepsPerBeat"] = 8;
+         j["patterns"]["a"]["notes"] = notes("A4+C5+E5+G5+B5", 1024);
+         j["sequence"] = json::parse(R"([{ "patterns": ["a"], "steps": 4096 }])");
+       },
+       "song: sequence: the song plays more than 20000 notes"},
+      {"sounding",  // 1000 notes that each ring for 10 s
+       [&](json& j) {
+         j["tempo"] = 300;
+         j["stepsPerBeat"] = 8;
+         j["instruments"]["lead"]["layers"][0]["env"]["release"] = 10;
+         j["patterns"]["a"]["notes"] = notes("A4", 1000);
+       },
+       "song: sequence: the notes sound for more than 3600 s in all"},
+      {"synthesis",  // eight distinct notes of eight ten-second layers each
+       [](json& j) {
+         json layer = j["instruments"]["lead"]["layers"][0];
+         layer["env"]["release"] = 10;
+         j["instruments"]["lead"]["layers"] = json::array();
+         for (int i = 0; i < 8; ++i) j["instruments"]["lead"]["layers"].push_back(layer);
+         j["patterns"]["a"]["notes"] = "C4 D4 E4 F4 G4 A4 B4 C5";
+         j["sequence"][0]["repeat"] = 8;  // long enough for the ten seconds to ring out
+       },
+       "song: instruments: the distinct notes synthesize more than 600 s of layers"},
+  };
+  for (const Case& c : cases) {
+    json j = BaseSong();
+    c.change(j);
+    try {
+      ParseSong(j);
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const SynthError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message) << c.what;
     }
   }
 }

@@ -207,17 +207,22 @@ TEST(SynthTest, RecipesReadFromJson) {
 TEST(SynthTest, MalformedRecipesNameTheFieldAndTheProblem) {
   struct Case { const char* text; const char* message; };
   const Case cases[] = {
-      {R"([1, 2])", "the recipe: expected an object"},
-      {R"({})", "layers: missing"},
-      {R"({"layers": []})", "layers: needs at least one layer"},
-      {R"({"layers": [{"wave": "sqare"}]})", "layers[0].wave: unknown wave \"sqare\" (sine, square, saw, triangle or noise)"},
-      {R"({"layers": [{}, {"freq": "high"}]})", "layers[1].freq: expected a number"},
-      {R"({"layers": [{"freq": -5}]})", "layers[0].freq: value -5 is outside 0..80000"},
-      {R"({"layers": [{"env": {"atack": 0.1}}]})", "layers[0].env.atack: unknown field"},
-      {R"({"layers": [{"env": {"attack": 0, "decay": 0, "release": 0}}]})", "layers[0].env: the envelope has no length"},
-      {R"({"layers": [{"lowpassEnd": 300}]})", "layers[0].lowpassEnd: needs \"lowpass\""},
-      {R"({"layers": [{}], "variants": 2.5})", "variants: expected a whole number"},
-      {R"({"layers": [{}], "volume": 1})", "volume: unknown field"},
+      {R"([1, 2])", "recipe: expected an object, got a list of 2 items"},
+      {R"({})", "recipe: layers: missing"},
+      {R"({"layers": []})", "recipe: layers: expected 1 to 16 items, got 0"},
+      {R"({"layers": [{"wave": "sqare"}]})", "recipe: layers[0].wave: unknown wave \"sqare\" (sine, square, saw, triangle or noise)"},
+      {R"({"layers": [{}, {"freq": "high"}]})", "recipe: layers[1].freq: expected a number, got \"high\""},
+      {R"({"layers": [{"freq": -5}]})", "recipe: layers[0].freq: -5 is outside 0..80000"},
+      {R"({"layers": [{"env": {"atack": 0.1}}]})", "recipe: layers[0].env.atack: unknown field"},
+      {R"({"layers": [{"env": {"attack": 0, "decay": 0, "release": 0}}]})", "recipe: layers[0].env: the envelope has no length"},
+      {R"({"layers": [{"lowpassEnd": 300}]})", "recipe: layers[0].lowpassEnd: needs \"lowpass\""},
+      {R"({"layers": [{}], "variants": 2.5})", "recipe: variants: expected a whole number, got 2.5"},
+      {R"({"layers": [{}], "volume": 1})", "recipe: volume: unknown field"},
+      // What the synthesis may cost: one layer, then all of them over the variants.
+      {R"({"layers": [{"delay": 4, "env": {"decay": 4, "release": 4}}]})", "recipe: layers[0]: lasts longer than 10 s with its delay"},
+      {R"({"layers": [{"env": {"decay": 8}}, {"env": {"decay": 8}}], "variants": 4})",
+       "recipe: renders more than 30 s of layers over its variants"},
+      {R"({"layers": [{"env": {"hold": 1e39}}]})", "recipe: layers[0].env.hold: 1e+39 is outside 0..10"},
   };
   for (const Case& c : cases) {
     try {

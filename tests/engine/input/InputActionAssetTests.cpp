@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -86,42 +87,58 @@ TEST(InputActionAsset, MalformedAssetsNameFileEntryAndProblem) {
     std::vector<std::string> fragments;
   };
   const Case cases[] = {
-      {"syntax", "{\"name\": \"T\",\n  \"maps\": [ }", {"line 2, column", "syntax error"}},
-      {"not an object", "[1, 2]", {"the document", "must be an object"}},
-      {"no maps", R"({"name":"T"})", {"\"maps\" is missing"}},
-      {"maps of wrong type", R"({"maps":{}})", {"\"maps\" must be an array"}},
+      {"syntax", "{\"name\": \"T\",\n  \"maps\": [ }", {"line 2, column 13: syntax error"}},
+      {"not an object", "[1, 2]", {"assets/input/Test.json: expected an object, got a list of 2 items"}},
+      {"no maps", R"({"name":"T"})", {"Test.json: maps: missing"}},
+      {"maps of wrong type", R"({"maps":{}})", {"Test.json: maps: expected a list, got an object"}},
+      {"misspelt field", R"({"name":"T","maps":[],"controlSchemes":[],"version":1})", {"Test.json: version: unknown field"}},
       {"action type", actionHead + R"({"name":"Fire","type":"Tap"}],"bindings":[]}]})",
-       {"map \"P\", action \"Fire\"", "unknown action type \"Tap\""}},
+       {"maps[0].actions[0].type: unknown action type \"Tap\""}},
       {"action twice", actionHead + oneAction + "," + oneAction + R"(],"bindings":[]}]})",
-       {"action \"Fire\"", "a second action of that name"}},
+       {"maps[0].actions[1].name: a second action \"Fire\""}},
+      {"misspelt action field", actionHead + R"({"name":"Fire","type":"Button","intialStateCheck":true}],"bindings":[]}]})",
+       {"maps[0].actions[0].intialStateCheck: unknown field"}},
       {"processor", actionHead + R"({"name":"Fire","type":"Button","processors":"Deadzone"}],"bindings":[]}]})",
-       {"action \"Fire\"", "unknown processor 'Deadzone'"}},
+       {"maps[0].actions[0].processors: unknown processor 'Deadzone'"}},
       {"processor parameter",
        actionHead + R"j({"name":"Fire","type":"Button","processors":"AxisDeadzone(min=low)"}],"bindings":[]}]})j",
-       {"parameter 'min' is not a number"}},
+       {"maps[0].actions[0].processors: AxisDeadzone: parameter 'min' is not a number"}},
+      {"misspelt processor parameter",
+       actionHead + R"j({"name":"Fire","type":"Button","processors":"AxisDeadzone(mni=0.2)"}],"bindings":[]}]})j",
+       {"AxisDeadzone: unknown parameter 'mni'"}},
+      {"dead zone out of range",
+       actionHead + R"j({"name":"Fire","type":"Button","processors":"StickDeadzone(max=3e38)"}],"bindings":[]}]})j",
+       {"StickDeadzone: parameter 'max' = 3e38 is outside 0..1"}},
       {"interaction", actionHead + R"({"name":"Fire","type":"Button","interactions":"Hold"}],"bindings":[]}]})",
-       {"interactions are not supported"}},
+       {"maps[0].actions[0].interactions: interactions are not supported"}},
       {"control name", withBinding(R"({"path":"<Keyboard>/spaec","action":"Fire"})"),
-       {"binding 0 (\"<Keyboard>/spaec\")", "<Keyboard> has no control 'spaec'"}},
+       {"maps[0].bindings[0].path: <Keyboard> has no control 'spaec'"}},
       {"layout", withBinding(R"({"path":"<Keybaord>/space","action":"Fire"})"), {"unknown device layout '<Keybaord>'"}},
       {"path", withBinding(R"({"path":"Keyboard/space","action":"Fire"})"), {"a path starts with '<Layout>' or '*'"}},
-      {"action of binding", withBinding(R"({"path":"<Keyboard>/space","action":"Jump"})"), {"no action \"Jump\" in the map"}},
+      {"action of binding", withBinding(R"({"path":"<Keyboard>/space","action":"Jump"})"),
+       {"maps[0].bindings[0].action: no action \"Jump\" in the map"}},
       {"field type", withBinding(R"({"path":"<Keyboard>/space","action":"Fire","isComposite":"no"})"),
-       {"\"isComposite\" must be true or false"}},
+       {"maps[0].bindings[0].isComposite: expected true or false, got \"no\""}},
+      // Read as a plain binding, the misspelt part would move the ship by itself.
+      {"misspelt binding field",
+       withBinding(R"({"path":"2DVector","action":"Fire","isComposite":true},)"
+                   R"({"name":"up","path":"<Keyboard>/w","action":"Fire","isPartOfComposit":true})"),
+       {"maps[0].bindings[1].isPartOfComposit: unknown field"}},
       {"lonely part", withBinding(R"({"name":"up","path":"<Keyboard>/w","action":"Fire","isPartOfComposite":true})"),
-       {"a composite part with no composite before it"}},
+       {"maps[0].bindings[0].isPartOfComposite: a composite part with no composite before it"}},
       {"part name",
        withBinding(R"({"path":"2DVector","action":"Fire","isComposite":true},)"
                    R"({"name":"top","path":"<Keyboard>/w","action":"Fire","isPartOfComposite":true})"),
-       {"\"top\" is not a part of 2DVector"}},
+       {"maps[0].bindings[1].name: \"top\" is not a part of 2DVector"}},
       {"composite", withBinding(R"({"path":"3DVector","action":"Fire","isComposite":true})"),
-       {"unknown composite \"3DVector\""}},
+       {"maps[0].bindings[0].path: unknown composite \"3DVector\""}},
       {"group", R"({"maps":[{"name":"P","actions":[{"name":"Fire","type":"Button"}],"bindings":[)"
                 R"({"path":"<Keyboard>/space","action":"Fire","groups":"KMB"}]}],)"
                 R"("controlSchemes":[{"name":"KBM","bindingGroup":"KBM","devices":[{"devicePath":"<Keyboard>"}]}]})",
-       {"group \"KMB\" is no control scheme's binding group"}},
+       {"maps[0].bindings[0].groups: group \"KMB\" is no control scheme's binding group"}},
       {"scheme device", R"({"maps":[],"controlSchemes":[{"name":"KBM","devices":[{"devicePath":"Keyboard"}]}]})",
-       {"control scheme \"KBM\", device 0", "is not a device written \"<Layout>\""}},
+       {"controlSchemes[0].devices[0].devicePath: \"Keyboard\" is not a device written \"<Layout>\""}},
+      {"deep", R"({"maps":)" + std::string(100000, '[') + std::string(100000, ']') + "}", {"nested deeper than 32 levels"}},
   };
   for (const Case& c : cases) {
     try {
@@ -140,6 +157,32 @@ TEST(InputActionAsset, MissingFileIsNamed) {
     InputActionAsset::LoadFile("/nonexistent/Controls.json");
     FAIL();
   } catch (const InputAssetError& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/Controls.json: cannot open the file"), std::string::npos);
+    EXPECT_EQ(std::string(e.what()), "/nonexistent/Controls.json: no such file");
   }
+}
+
+// A valid asset that lacks what a program's controls are wired to is refused by name.
+TEST(InputActionAsset, RequireNamesWhatTheFileLacks) {
+  const auto asset = InputActionAsset::LoadFile(AssetPath("NewControls.json"));
+  EXPECT_NO_THROW(asset->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"}));
+  const std::string file = AssetPath("NewControls.json");
+  struct Case {
+    std::function<void()> require;
+    std::string message;
+  };
+  const Case cases[] = {
+      {[&] { asset->Require("Ship", {}, {}); }, file + ": maps: no map \"Ship\""},
+      {[&] { asset->Require("Player", {"Dash", "Jump"}, {}); }, file + ": maps: map \"Player\" has no action \"Jump\""},
+      {[&] { asset->Require("Player", {}, {"Touch"}); }, file + ": controlSchemes: no control scheme \"Touch\""},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.require();
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const InputAssetError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  const auto empty = InputActionAsset::FromJson(R"({"maps": []})", "input/NewControls.json");
+  EXPECT_THROW(empty->Require("Player", {"Dash"}, {}), InputAssetError);
 }

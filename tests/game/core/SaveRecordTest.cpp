@@ -239,6 +239,28 @@ TEST_F(SaveRecord, GoingToTheBackgroundOrQuittingWritesTheRecord) {
   EXPECT_THAT(Stored(), testing::HasSubstr("<Currency>78</Currency>"));
 }
 
+TEST_F(SaveRecord, NoWriteBeforeTheRecordIsLoadedReplacesTheStoredOne) {
+  Data full;
+  full.Currency = 1234;
+  full.SkinAvailable = {0, 2, 4};
+  full.SkillLevels[1] = 3;
+  Save::Store(full, "SAVE");
+  const std::string before = Stored();
+
+  Engine::Log::Capture log;
+  DataManager& manager = scene.CreateObject("DataManager").AddComponent<DataManager>();
+  Engine::Application::OnWillEnterBackground().Raise();
+  Engine::Application::OnQuitting().Raise();
+  manager.SaveData();
+  EXPECT_EQ(Stored(), before);
+  EXPECT_EQ(log.Count("before the save record was loaded: the stored record is kept as it was"), 3u);
+
+  StepFrames(1);
+  EXPECT_EQ(manager.Data().Currency, 1234);
+  Engine::Application::OnQuitting().Raise();
+  EXPECT_EQ(Stored(), before);
+}
+
 TEST(BaseDataInstance, IsTheLastRecordMadeAndFailsWhenThereIsNone) {
   EXPECT_FALSE(BaseData::HasInstance());
   EXPECT_THAT([] { BaseData::Instance(); },

@@ -73,6 +73,7 @@ TEST(FirstVariant, ActsAsAMapWhoseItemsMatchByKeyOnly) {
   EXPECT_EQ(value, 6);
   EXPECT_FALSE(d.TryGetValue("c", value));
   EXPECT_THAT(std::vector<std::string>(d.Keys().begin(), d.Keys().end()), testing::ElementsAre("a", "b"));
+  EXPECT_THAT(std::vector<int>(d.Values().begin(), d.Values().end()), testing::ElementsAre(5, 6));
   EXPECT_TRUE(d.Remove(Item{"a", 999}));
   EXPECT_FALSE(d.ContainsKey("a"));
   EXPECT_FALSE(d.Remove("a"));
@@ -106,6 +107,8 @@ TEST(SecondVariant, RemovingShiftsTheLaterPositionsAndSettingReplacesInPlace) {
   d.Set("d", 4);
   EXPECT_EQ(d.list, (Pairs{{"b", 2}, {"c", 30}, {"d", 4}}));
   EXPECT_EQ(d.PositionOf("d"), 2u);
+  EXPECT_THAT(std::vector<std::string>(d.Keys().begin(), d.Keys().end()), testing::ElementsAre("b", "c", "d"));
+  EXPECT_THAT(std::vector<int>(d.Values().begin(), d.Values().end()), testing::ElementsAre(2, 30, 4));
   EXPECT_THROW(d.Add("b", 0), std::invalid_argument);
   EXPECT_THROW(d["a"], std::out_of_range);
   d.Clear();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <functional>
 
 #include "AudioTestScene.h"
 #include "engine/core/Log.h"
 #include "game/module/audio/AudioEvents.h"
+#include "game/module/audio/ClipCache.h"
 #include "game/module/audio/SoundBank.h"
 
 using Vorlaine::Module::Audio::AudioData;
@@ -139,27 +142,47 @@ TEST(SoundBankTest, AMalformedEntryIsNamedAndTheRestLoads) {
     "Dash": { "Volume": 0.5, "Synth": { "layers": [ {} ] }, "Loudness": 1 },
     "Heal": { "Volume": 0.5 },
     "Shot": { "Synth": { "layers": [ {} ] } },
+    "Kamikaze": { "MaxSoundCount": 2.5, "Synth": { "layers": [ {} ] } },
+    "Alarm": { "Synth": { "layers": [ {} ], "variants": 4294967297 } },
+    "Roar": { "Music": "../../etc/passwd" },
     "MainMenu": { "SoundType": "Music", "Music": "menu.json" },
     "BGM_Mole": { "SoundType": "Ambience", "Music": "missing.json" },
     "BGM_Legend": { "SoundType": "Ambience", "Music": "bad.json" },
+    "BGM_Drifter": { "SoundType": "Ambience", "Music": "music" },
+    "BGM_Vanilla": { "SoundType": "Ambience", "Music": "overflow.json" },
+    "BGM_Shinobi": { "SoundType": "Ambience", "Music": "endless.json" },
     "UI_Move": { "Volume": 0.25, "MaxSoundCount": 2, "Synth": { "layers": [ { "env": { "decay": 0.05 } } ] } }
   } })");
   Write(dir / "bad.json", R"({ "tempo": 120, "instruments": {}, "patterns": {}, "sequence": [] })");
+  std::filesystem::create_directories(dir / "music");
+  Write(dir / "overflow.json", R"({ "tempo": 1e400 })");
+  // In range one by one; together 64 sections of 4096 steps played 64 times at 40 bpm.
+  std::string sections;
+  for (int i = 0; i < 64; ++i) sections += std::string(i ? "," : "") + R"({ "patterns": ["p"], "steps": 4096, "repeat": 64 })";
+  Write(dir / "endless.json", R"({ "tempo": 40, "stepsPerBeat": 1,
+    "instruments": { "i": { "layers": [ {} ] } }, "patterns": { "p": { "instrument": "i", "notes": "C4" } },
+    "sequence": [ )" + sections + " ] }");
   const std::string file = (dir / "sounds.json").string();
   Engine::Log::Capture log;
   AudioEventsData table;
   ASSERT_TRUE(SoundBank::Load(dir / "sounds.json", table));
   const std::string expected[] = {
-      file + ": event \"Shoot\": Synth.layers[0].wave: unknown wave \"sqare\" (sine, square, saw, triangle or noise); left out",
-      file + ": event \"Hit\": Volume: value 2 is out of range; left out",
-      file + ": event \"Dash\": Loudness: unknown field; left out",
-      file + ": event \"Heal\": needs either \"Synth\" or \"Music\"; left out",
-      file + ": event \"Shot\": not an AudioEvents name; left out",
-      file + ": event \"MainMenu\": SoundType: \"Music\" is neither SoundEffect nor Ambience; left out",
-      file + ": event \"BGM_Mole\": Music: " + (dir / "missing.json").string() + " cannot be read; left out",
-      file + ": event \"BGM_Legend\": Music: " + (dir / "bad.json").string() + ": sequence: needs at least one section; left out",
+      file + ": events.Shoot.Synth.layers[0].wave: unknown wave \"sqare\" (sine, square, saw, triangle or noise); event left out",
+      file + ": events.Hit.Volume: 2 is outside 0..1; event left out",
+      file + ": events.Dash.Loudness: unknown field; event left out",
+      file + ": events.Heal: needs either \"Synth\" or \"Music\"; event left out",
+      file + ": events.Shot: not an AudioEvents name; event left out",
+      file + ": events.Kamikaze.MaxSoundCount: expected a whole number, got 2.5; event left out",
+      file + ": events.Alarm.Synth.variants: 4294967297 is outside 1..16; event left out",
+      file + ": events.Roar.Music: must name a file under the assets folder; event left out",
+      file + ": events.MainMenu.SoundType: \"Music\" is neither SoundEffect nor Ambience; event left out",
+      (dir / "missing.json").string() + ": no such file; event left out",
+      (dir / "bad.json").string() + ": instruments: expected 1 to 32 instruments; event left out",
+      (dir / "music").string() + ": is a folder, not a file; event left out",
+      (dir / "overflow.json").string() + ": line 1, column 12: the number 1e400 is too large; event left out",
+      (dir / "endless.json").string() + ": sequence: the song lasts 25165824 s, more than 180 s; event left out",
   };
-  for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << line;
+  for (const std::string& line : expected) EXPECT_TRUE(log.Contains("[Sound] " + line)) << line;
   ASSERT_EQ(table.Events().Count(), 1u);
   const AudioData* move = table.Find("UI_Move");
   ASSERT_NE(move, nullptr);
@@ -171,18 +194,34 @@ TEST(SoundBankTest, AMalformedEntryIsNamedAndTheRestLoads) {
 TEST(SoundBankTest, AnUnreadableFileLeavesAnEmptyTable) {
   Quiet quiet;
   const auto dir = TempDir("broken");
-  for (const char* text : {"{ \"events\": { ", "[1, 2]"}) {
-    Write(dir / "sounds.json", text);
+  const std::string file = (dir / "sounds.json").string();
+  struct Case {
+    const char* text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"{ \"events\": { ", file + ": line 1, column 15: syntax error while parsing object key"},
+      {"[1, 2]", file + ": expected an object, got a list of 2 items"},
+      {"{ \"events\": {}, \"event\": {} }", file + ": event: unknown field"},
+      {"{ \"events\": { \"Hit\": { \"Volume\": 1e400 } } }", file + ": line 1, column 34: the number 1e400 is too large"},
+      {"{ \"events\": { \"Hit\": {}, \"Hit\": {} } }", file + ": events.Hit: given twice"},
+  };
+  for (const Case& c : cases) {
+    Write(dir / "sounds.json", c.text);
     Engine::Log::Capture log;
     AudioEventsData table;
     EXPECT_FALSE(SoundBank::Load(dir / "sounds.json", table));
-    EXPECT_TRUE(log.Contains("[Sound] " + (dir / "sounds.json").string() + ": ")) << text;
+    EXPECT_TRUE(log.Contains("[Sound] " + c.message)) << c.text << "\n" << (log.Lines().empty() ? "" : log.Lines()[0]);
     EXPECT_EQ(table.Events().Count(), 0u);
   }
-  Engine::Log::Capture log;
-  AudioEventsData table;
-  EXPECT_FALSE(SoundBank::Load(dir / "nothing.json", table));
-  EXPECT_TRUE(log.Contains("nothing.json: cannot be read; the game runs without sounds"));
+  std::filesystem::create_directories(dir / "folder.json");
+  for (const char* name : {"nothing.json", "folder.json"}) {
+    Engine::Log::Capture log;
+    AudioEventsData table;
+    EXPECT_FALSE(SoundBank::Load(dir / name, table));
+    EXPECT_TRUE(log.Contains((dir / name).string() + ": ")) << name;
+    EXPECT_TRUE(log.Contains("; the game runs without sounds")) << name;
+  }
   std::filesystem::remove_all(dir);
 }
 
@@ -236,6 +275,14 @@ TEST(SoundBankTest, ClipsCachedBeforeTheOffsetWasRemovedAreMadeAgain) {
   patch.seekp(4);
   patch.write(reinterpret_cast<const char*>(&offsetKeepingVersion), sizeof offsetKeepingVersion);
   patch.close();
+  // The entry stays whole otherwise: its checksum is made again over the patched bytes.
+  std::string bytes = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }();
+  const uint64_t sum = Vorlaine::Module::Audio::Fnv1a(std::string_view(bytes).substr(0, bytes.size() - 8));
+  std::memcpy(bytes.data() + bytes.size() - 8, &sum, 8);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 
   Engine::Log::Capture log;
   AudioEventsData again;
@@ -244,6 +291,70 @@ TEST(SoundBankTest, ClipsCachedBeforeTheOffsetWasRemovedAreMadeAgain) {
   EXPECT_TRUE(log.Contains("(0 read from the cache)"));
   const Engine::AudioClip& clip = *again.Find("Hit")->Clips[0];
   EXPECT_LT(std::abs(Mean(clip.Samples())), 1e-3 * Peak(clip));
+  std::filesystem::remove_all(dir);
+}
+
+// The cache only ever holds copies: whatever is wrong with an entry, the clips are made
+// again from the recipe, the entry is rewritten and the next start reads it back.
+TEST(SoundBankTest, ADamagedCacheEntryIsMadeAgain) {
+  Quiet quiet;
+  const auto dir = TempDir("damage");
+  Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [ { "freq": 300, "env": { "decay": 0.2 } } ] } } } })");
+  const auto cache = dir / "cache";
+  const auto entry = cache / "Hit.clips";
+  SoundBank::SetCacheDirectory(cache);
+  AudioEventsData fresh;
+  SoundBank::Load(dir / "sounds.json", fresh);
+  const std::string good = [&] {
+    std::ifstream in(entry, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }();
+  ASSERT_GT(good.size(), 100u);
+  // The sample rate sits after the header (magic, version, key, count) and the clip's name;
+  // the forged entry carries a checksum that matches its bytes.
+  std::string slowRate = good;
+  const uint32_t rate = 22050;
+  std::memcpy(slowRate.data() + 20 + 4 + 3, &rate, 4);
+  const uint64_t sum = Vorlaine::Module::Audio::Fnv1a(std::string_view(slowRate).substr(0, slowRate.size() - 8));
+  std::memcpy(slowRate.data() + slowRate.size() - 8, &sum, 8);
+
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { std::filesystem::create_directories(entry / "inside"); }, "is not a file"},
+      {"empty", [&] { Write(entry, ""); }, "is cut short"},
+      {"cut short", [&] { Write(entry, good.substr(0, good.size() / 2)); }, "fails its checksum"},
+      {"one byte changed", [&] { std::string b = good; b[b.size() / 2] ^= 0x10; Write(entry, b); }, "fails its checksum"},
+      {"bytes added", [&] { Write(entry, good + "xx"); }, "fails its checksum"},
+      {"another sample rate", [&] { Write(entry, slowRate); }, "clip 0 is not at 44100 Hz"},
+      {"too large to be a clip",
+       [&] {
+         Write(entry, good);
+         std::filesystem::resize_file(entry, 40u << 20);
+       },
+       "is larger than 33554432 bytes"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(entry);
+    c.damage();
+    Engine::Log::Capture log;
+    AudioEventsData table;
+    ASSERT_TRUE(SoundBank::Load(dir / "sounds.json", table)) << c.what;
+    EXPECT_TRUE(log.Contains("[Sound] cache entry " + entry.string() + " " + c.why + "; made again")) << c.what;
+    const AudioData* hit = table.Find("Hit");
+    ASSERT_NE(hit, nullptr) << c.what;
+    ASSERT_EQ(hit->Clips[0]->SampleCount(), fresh.Find("Hit")->Clips[0]->SampleCount()) << c.what;
+    for (size_t i = 0; i < hit->Clips[0]->SampleCount(); i += 37)
+      ASSERT_NEAR(hit->Clips[0]->Samples()[i], fresh.Find("Hit")->Clips[0]->Samples()[i], 1.0f / 32767.0f) << c.what;
+    Engine::Log::Capture again;
+    AudioEventsData reread;
+    SoundBank::Load(dir / "sounds.json", reread);
+    EXPECT_TRUE(again.Contains("(1 read from the cache)")) << c.what << ": the entry was not rewritten";
+  }
+  SoundBank::SetCacheDirectory({});
   std::filesystem::remove_all(dir);
 }
 

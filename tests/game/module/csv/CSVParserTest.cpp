@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "game/module/csv/CSVParser.h"
 
 using namespace Vorlaine::Module::CSV;
@@ -145,8 +146,28 @@ TEST(TableFiles, AreReadFromAPathOrMissing) {
   EXPECT_EQ((*table)(1, 1).IntValue(), 2);
   std::ofstream(std::filesystem::path(folder) / "empty.csv");
   EXPECT_EQ(CSVParser::ParseCSVFile(std::filesystem::path(folder) / "empty.csv")->LineCount(), 0u);
-  EXPECT_EQ(CSVParser::ParseCSVFile(std::filesystem::path(folder) / "none.csv"), std::nullopt);
-  EXPECT_THROW(CSVParser::ParseCSVFile(std::filesystem::path(folder)), std::runtime_error);
+  {
+    Engine::Log::Capture log;
+    EXPECT_EQ(CSVParser::ParseCSVFile(std::filesystem::path(folder) / "none.csv"), std::nullopt);
+    EXPECT_TRUE(log.Lines().empty()) << "a missing table is no event";
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// A folder, or a file that cannot be read, gives no table either, and says so.
+TEST(TableFiles, AFolderOrAnUnreadableFileGivesNoTableAndALogLine) {
+  std::string folder = (std::filesystem::temp_directory_path() / "vorlaine-csv-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path sub = std::filesystem::path(folder) / "tables.csv";
+  std::filesystem::create_directories(sub);
+  Engine::Log::SetQuiet(true);
+  Engine::Log::Capture log;
+  EXPECT_EQ(CSVParser::ParseCSVFile(sub), std::nullopt);
+  EXPECT_EQ(CSVParser::ParseCSVFile("/dev/null"), std::nullopt);
+  Engine::Log::SetQuiet(false);
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.Contains("[CSVParser] " + sub.string() + ": is a folder, not a file; no table read"));
+  EXPECT_TRUE(log.Contains("[CSVParser] /dev/null: is not a regular file; no table read"));
   std::filesystem::remove_all(folder);
 }
 

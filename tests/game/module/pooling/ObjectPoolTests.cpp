@@ -156,6 +156,52 @@ TEST_F(ObjectPoolTest, ProgressivePopulationSpreadsOverFrames) {
   }
 }
 
+// What the scene assembly does: a holder made inactive, given its data, then switched on.
+// Every copy is built once, and a progressive pool builds from the frame it is switched on.
+TEST_F(ObjectPoolTest, APoolGivenItsDataWhileInactiveBuildsEachCopyOnce) {
+  struct Case {
+    int perFrame;
+    int beforeActivation;
+    std::vector<int> afterEachFrame;  // from the activation on, which counts as the first frame
+  };
+  const Case cases[] = {{5, 0, {1, 6, 11, 12, 12}}, {0, 12, {12, 12}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.perFrame << " per frame");
+    GameObject& holder = scene.CreateObject("Pool");
+    holder.SetActive(false);
+    auto& pool = holder.AddComponent<ObjectPool>();
+    int built = 0;
+    pool.OnObjectAdded.Subscribe([&](GameObject&) { ++built; });
+    pool.m_ProgressiveInstantiationPerFrame = c.perFrame;
+    pool.SetPoolData(Bullet(), 12, ExtensionMethod::Add);
+    EXPECT_EQ(pool.AvailableCount(), c.beforeActivation);
+    holder.SetActive(true);
+    std::vector<int> seen = {pool.AvailableCount()};
+    while (seen.size() < c.afterEachFrame.size()) {
+      StepFrames(1);
+      seen.push_back(pool.AvailableCount());
+    }
+    EXPECT_EQ(seen, c.afterEachFrame);
+    EXPECT_EQ(built, 12);
+    EXPECT_EQ(holder.GetTransform().ChildCount(), 12u) << "no copy built to be thrown away";
+  }
+}
+
+TEST_F(ObjectPoolTest, AFillCutShortBySwitchingThePoolOffGoesOnWhenItIsBackOn) {
+  ObjectPool& pool = MakePool(12, ExtensionMethod::Add, 5);
+  StepFrames(1);
+  ASSERT_EQ(pool.AvailableCount(), 6);
+  pool.GetGameObject().SetActive(false);
+  StepFrames(2);
+  EXPECT_EQ(pool.AvailableCount(), 6) << "nothing is built while the pool is off";
+  pool.GetGameObject().SetActive(true);
+  // Copies 7 to 11 at once (the next wait comes after copy index 10), the last a frame later.
+  EXPECT_EQ(pool.AvailableCount(), 11);
+  StepFrames(1);
+  EXPECT_EQ(pool.AvailableCount(), 12);
+  EXPECT_EQ(pool.GetTransform().ChildCount(), 12u);
+}
+
 TEST_F(ObjectPoolTest, ClearReturnsEveryTakenCopyLastTakenFirst) {
   ObjectPool& pool = MakePool(5);
   std::vector<GameObject*> t = TakeAll(pool, 4);

@@ -137,25 +137,38 @@ TEST_F(BrokenShipTest, TheMessageNamesFileEntryAndProblem) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Speed", -1, "ships/broken.json: entry 'Speed': -1 must be above 0"},
-      {"LifeCount", nullptr, "ships/broken.json: entry 'LifeCount': missing"},
-      {"LifeCount", 2.5, "ships/broken.json: entry 'LifeCount': expected a whole number, got 2.5"},
-      {"Index", 6, "ships/broken.json: entry 'Index': 6 is outside 0..5"},
-      {"DashCount", "3", "ships/broken.json: entry 'DashCount': expected a whole number, got \"3\""},
-      {"UseNegative", 1, "ships/broken.json: entry 'UseNegative': expected true or false, got 1"},
-      {"BGM", "BGM_Jazz", "ships/broken.json: entry 'BGM': \"BGM_Jazz\" is not a sound event"},
-      {"BulletType", "BULLET_ENEMY", "ships/broken.json: entry 'BulletType': \"BULLET_ENEMY\" is not a player bullet"},
-      {"BulletType", "LASER", "ships/broken.json: entry 'BulletType': \"LASER\" is not a pool type"},
-      {"OverheatPerShoot", 1.5, "ships/broken.json: entry 'OverheatPerShoot': 1.5 must be at most 1"},
-      {"First_Color", "#GG0000",
-       "ships/broken.json: entry 'First_Color': expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#GG0000\""},
+      {"Speed", -1, "ships/broken.json: Speed: -1 is outside 1..30"},
+      {"Speed", 3e38, "ships/broken.json: Speed: 3e+38 is outside 1..30"},
+      {"ShootCooldown", 1e-50, "ships/broken.json: ShootCooldown: 1e-50 is outside 0.02..5"},
+      {"ShootCooldown", 0, "ships/broken.json: ShootCooldown: 0 is outside 0.02..5"},
+      {"Cost", 3000000000ull, "ships/broken.json: Cost: 3000000000 is outside 0..1000000"},
+      {"Cost", -9223372036854775807ll, "ships/broken.json: Cost: -9223372036854775807 is outside 0..1000000"},
+      {"TimeToGetFastAchievement", 18446744073709551615ull,
+       "ships/broken.json: TimeToGetFastAchievement: 18446744073709551615 is outside 1..36000"},
+      {"LifeCount", nullptr, "ships/broken.json: LifeCount: missing"},
+      {"LifeCount", 2.5, "ships/broken.json: LifeCount: expected a whole number, got 2.5"},
+      {"Index", 6, "ships/broken.json: Index: 6 is outside 0..5"},
+      {"DashCount", "3", "ships/broken.json: DashCount: expected a whole number, got \"3\""},
+      {"UseNegative", 1, "ships/broken.json: UseNegative: expected true or false, got 1"},
+      {"BGM", "BGM_Jazz", "ships/broken.json: BGM: \"BGM_Jazz\" is not a sound event"},
+      {"BGM_Name", std::string(1000, 'x'), "ships/broken.json: BGM_Name: is longer than 60 characters"},
+      {"BulletType", "BULLET_ENEMY", "ships/broken.json: BulletType: \"BULLET_ENEMY\" is not a player bullet"},
+      {"BulletType", "LASER", "ships/broken.json: BulletType: \"LASER\" is not a pool type"},
+      {"OverheatPerShoot", 1.5, "ships/broken.json: OverheatPerShoot: 1.5 is outside 0.001..1"},
+      {"OverheatSkillName", "OverwhelmSkill_Legacy",
+       "ships/broken.json: OverheatSkillName: \"OverwhelmSkill_Legacy\" is not an overwhelm skill"},
+      {"First_Color", "#GG0000", "ships/broken.json: First_Color: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"#GG0000\""},
       {"DashGradient", nlohmann::json::array({{"#FFFFFF", 0.5}, {"#000000", 0.2}}),
-       "ships/broken.json: entry 'DashGradient': stop times must not decrease"},
-      {"DashGradient", nlohmann::json::array(),
-       "ships/broken.json: entry 'DashGradient': expected 1 to 8 stops [colour, time]"},
-      {"Visual", {{"Shape", "Blob"}}, "ships/broken.json: entry 'Visual': \"Blob\" is not a shape"},
-      {"SpaceShipName_FRA", "", "ships/broken.json: entry 'SpaceShipName_FRA': is empty"},
-      {"Spead", 9, "ships/broken.json: entry 'Spead': unknown entry"},
+       "ships/broken.json: DashGradient[1]: stop times must not decrease"},
+      {"DashGradient", nlohmann::json::array(), "ships/broken.json: DashGradient: expected 1 to 8 items, got 0"},
+      {"DashGradient", nlohmann::json::array({{"#FFFFFF", 2}}), "ships/broken.json: DashGradient[0][1]: 2 is outside 0..1"},
+      {"Visual", {{"Shape", "Blob"}}, "ships/broken.json: Visual.Shape: \"Blob\" is not a shape"},
+      {"Visual", {{"Shape", "Star"}, {"Sides", 5.5}}, "ships/broken.json: Visual.Sides: expected a whole number, got 5.5"},
+      {"Visual", {{"Shape", "Star"}, {"Size", {1e30, 1}}}, "ships/broken.json: Visual.Size[0]: 1e+30 is outside 0.05..10"},
+      {"Visual", {{"Shape", "Star"}, {"Colour", "#FFFFFF"}}, "ships/broken.json: Visual.Colour: unknown field"},
+      {"WaveNames", nlohmann::json::array({"a"}), "ships/broken.json: WaveNames: unknown field"},
+      {"SpaceShipName_FRA", "", "ships/broken.json: SpaceShipName_FRA: is empty"},
+      {"Spead", 9, "ships/broken.json: Spead: unknown field"},
   };
   for (const Case& c : cases) {
     nlohmann::json j = Valid();
@@ -166,10 +179,17 @@ TEST_F(BrokenShipTest, TheMessageNamesFileEntryAndProblem) {
 }
 
 TEST_F(BrokenShipTest, TextThatIsNotAShipObject) {
-  EXPECT_EQ(ErrorOf("[1, 2]"), "ships/broken.json: expected one object of ship entries");
-  const std::string error = ErrorOf("{\"Index\": 0,\n  \"Speed\": }");
-  EXPECT_EQ(error.rfind("ships/broken.json: not valid JSON (", 0), 0u) << error;
-  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  EXPECT_EQ(ErrorOf("[1, 2]"), "ships/broken.json: expected an object, got a list of 2 items");
+  EXPECT_EQ(ErrorOf("{\"Index\": 0,\n  \"Speed\": }"),
+            "ships/broken.json: line 2, column 12: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal");
+  EXPECT_EQ(ErrorOf("{\"Index\": 0, \"Index\": 1}"), "ships/broken.json: Index: given twice");
+  EXPECT_EQ(ErrorOf("{\"Speed\": 1e400}"), "ships/broken.json: line 1, column 11: the number 1e400 is too large");
+  // So deep that printing it back (as the message once did) overflowed the stack.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  EXPECT_EQ(ErrorOf("{\"Speed\": " + deep + "}").rfind("ships/broken.json: Speed", 0), 0u);
+  nlohmann::json ship = Valid();
+  ship["Speed"] = nlohmann::json::array({nlohmann::json::array({nlohmann::json::array({1})})});
+  EXPECT_EQ(ErrorOf(ship.dump()), "ships/broken.json: Speed: expected a number, got a list of 1 items");
 }
 
 TEST_F(BrokenShipTest, TheShippedFileItselfLoadsAndKeepsItsValues) {
@@ -221,13 +241,19 @@ TEST_F(ShipFolderTest, AMissingShipStopsTheLoad) {
 
 TEST_F(ShipFolderTest, TwoFilesWithOneIndexStopTheLoad) {
   Rewrite("4_war_machine.json", [](nlohmann::json& j) { j["Index"] = 1; });
-  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "4_war_machine.json").string() + ": entry 'Index': 1 is already the index of " +
+  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "4_war_machine.json").string() + ": Index: 1 is already the index of " +
                                  (m_Folder / "1_drifter.json").string());
 }
 
 TEST_F(ShipFolderTest, OneBrokenFileStopsTheWholeLoad) {
   Rewrite("2_mole.json", [](nlohmann::json& j) { j["ShootCooldown"] = 0; });
-  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "2_mole.json").string() + ": entry 'ShootCooldown': 0 must be above 0");
+  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "2_mole.json").string() + ": ShootCooldown: 0 is outside 0.02..5");
+}
+
+TEST_F(ShipFolderTest, AFolderWhereAShipFileShouldBeIsNamed) {
+  fs::remove(m_Folder / "2_mole.json");
+  fs::create_directories(m_Folder / "2_mole.json" / "inside");
+  EXPECT_EQ(ErrorOfFolder(), (m_Folder / "2_mole.json").string() + ": is a folder, not a file");
 }
 
 TEST_F(ShipFolderTest, NoFolderNoShips) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "support/SceneFixture.h"
+#include "engine/core/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/skills/BaseSkill.h"
@@ -126,9 +127,31 @@ TEST_F(LibraryTest, GetSkillsLeavesOneComponentPerSkill) {
   EXPECT_EQ(CountingSkill::lastValue, 9) << "the level bought picks the value";
 }
 
+TEST_F(LibraryTest, GetSkillsLogsAndSkipsAnEntryWithoutItsTemplate) {
+  auto& manager = scene.CreateObject("Skills").AddComponent<SkillManager>();
+  for (int id : {0, 1, 2}) {
+    BaseSkillData d;
+    d.SkillID = id;
+    d.SkillName = "Skill " + std::to_string(id);
+    if (id != 1)
+      d.Skill = Engine::ObjectTemplate("Skill", [](Engine::GameObject& root) { root.AddComponent<CountingSkill>(); });
+    manager.DefaultSkills.push_back(d);
+  }
+  Engine::Transform& parent = scene.CreateObject("SkillsParent").GetTransform();
+  Engine::Log::SetQuiet(true);
+  Engine::Log::Capture log;
+  manager.GetSkills(&parent);
+  Engine::Log::SetQuiet(false);
+  StepFrames(1);
+  EXPECT_EQ(parent.ChildCount(), 2u) << "the skills around it are still attached";
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0], "[SkillManager] skill 1 ('Skill 1') has no skill template; skipped");
+}
+
 }  // namespace
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Assets.h"
 #include "game/shooter/skills/SkillAssets.h"
@@ -136,6 +159,7 @@ TEST_F(LibraryTest, GetSkillsLeavesOneComponentPerSkill) {
 namespace {
 
 using Shooter::Skills::LoadSkillAssets;
+using Shooter::Skills::ParseSkillAssets;
 using Shooter::Skills::SkillAssetError;
 
 TEST(SkillAssetsTest, TheShippedSkillsLoad) {
@@ -145,35 +169,75 @@ TEST(SkillAssetsTest, TheShippedSkillsLoad) {
   EXPECT_EQ(skills[10].LevelUpValue[0], 100) << "the overheat skill is off at level 0";
 }
 
-TEST(SkillAssetsTest, ABrokenFileIsRefusedNamingTheEntry) {
-  const std::string entry =
-      R"("SkillKind": "k", "SkillSprite": "s", "SkillName": "n", "SkillName_FR": "n", "SkillDescription": "d", "SkillDescription_FR": "d")";
+// The shipped file with one value changed, so each case breaks exactly one rule.
+class BrokenSkillsTest : public ::testing::Test {
+ protected:
+  static nlohmann::json Shipped() {
+    std::ifstream in(Engine::AssetsDirectory() / "skills.json");
+    return nlohmann::json::parse(in);
+  }
+  static std::string ErrorOf(const std::string& text) {
+    try {
+      ParseSkillAssets(text, "skills.json");
+    } catch (const SkillAssetError& e) {
+      return e.what();
+    }
+    return "(loaded)";
+  }
+};
+
+TEST_F(BrokenSkillsTest, TheMessageNamesFileFieldAndProblem) {
   struct Case {
-    std::string skills;
-    std::string error;
+    const char* pointer;
+    nlohmann::json value;  // null: the field is removed
+    const char* expected;
   };
   const Case cases[] = {
-      {R"([{"SkillID": 12, )" + entry + R"(, "LevelMax": 1, "LevelUpValue": [0, 1], "Cost": [0, 1]}])",
-       "skills[0].SkillID: 12 is outside 0..11"},
-      {R"([{"SkillID": 3, )" + entry + R"(, "LevelMax": 2, "LevelUpValue": [0, 1], "Cost": [0, 1, 2]}])",
-       "skills[0].LevelUpValue: needs LevelMax + 1 = 3 numbers"},
-      {R"([{"SkillID": 1, )" + entry + R"(, "LevelMax": 1, "LevelUpValue": [0, 1], "Cost": [0, 1]}, {"SkillID": 1, )" +
-           entry + R"(, "LevelMax": 1, "LevelUpValue": [0, 1], "Cost": [0, 1]}])",
-       "skills[1].SkillID: 1 is used twice"},
-      {R"([{"SkillID": 0, "LevelMax": 1}])", "skills[0].SkillKind: is missing"},
+      {"/skills/3/SkillID", 12, "skills.json: skills[3].SkillID: 12 is outside 0..11"},
+      {"/skills/3/SkillID", 1, "skills.json: skills[3].SkillID: 1 is used twice"},
+      {"/skills/3/SkillKind", nullptr, "skills.json: skills[3].SkillKind: missing"},
+      {"/skills/3/SkillKind", "Skill_GardianAngel", "skills.json: skills[3].SkillKind: \"Skill_GardianAngel\" is not a skill"},
+      {"/skills/3/SkillName", "", "skills.json: skills[3].SkillName: is empty"},
+      {"/skills/3/SkillName", 7, "skills.json: skills[3].SkillName: expected a text, got 7"},
+      {"/skills/3/LevelMax", 2, "skills.json: skills[3].LevelUpValue: expected 3 items, got 6"},
+      {"/skills/3/LevelMax", 6, "skills.json: skills[3].LevelMax: 6 is outside 1..5"},
+      // 2^32 + 5 would wrap to 5 as a 32-bit int and pass with the authored arrays.
+      {"/skills/3/LevelMax", 4294967301ull, "skills.json: skills[3].LevelMax: 4294967301 is outside 1..5"},
+      {"/skills/3/Cost/2", 3000000000ull, "skills.json: skills[3].Cost[2]: 3000000000 is outside 0..1000000"},
+      {"/skills/3/Cost/2", 2.5, "skills.json: skills[3].Cost[2]: expected a whole number, got 2.5"},
+      {"/skills/3/LevelUpValue/1", 1e39, "skills.json: skills[3].LevelUpValue[1]: 1e+39 is outside 0..1000"},
+      {"/skills/3/LevelUpValue/1", -5, "skills.json: skills[3].LevelUpValue[1]: -5 is outside 0..1000"},
+      {"/skills/3/Levelmax", 5, "skills.json: skills[3].Levelmax: unknown field"},
+      {"/skils", nlohmann::json::array(), "skills.json: skils: unknown field"},
+      {"/skills/11", nullptr, "skills.json: skills: expected 12 items, got 11"},
+      {"/skills", nullptr, "skills.json: skills: missing"},
   };
-  const auto path = std::filesystem::temp_directory_path() / "vorlaine_skills_test.json";
   for (const Case& c : cases) {
-    std::ofstream(path) << R"({"skills": )" << c.skills << "}";
-    try {
-      LoadSkillAssets(path);
-      ADD_FAILURE() << "accepted: " << c.skills;
-    } catch (const SkillAssetError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
-    }
+    nlohmann::json j = Shipped();
+    const nlohmann::json::json_pointer at(c.pointer);
+    nlohmann::json& parent = j[at.parent_pointer()];
+    if (!c.value.is_null()) j[at] = c.value;
+    else if (parent.is_array()) parent.erase(std::stoul(at.back()));
+    else parent.erase(at.back());
+    EXPECT_EQ(ErrorOf(j.dump()), c.expected) << c.pointer;
   }
-  std::ofstream(path) << "{ not json";
-  EXPECT_THROW(LoadSkillAssets(path), SkillAssetError);
+}
+
+TEST_F(BrokenSkillsTest, TextsThatAreNoSkillFile) {
+  EXPECT_EQ(ErrorOf("{ not json"), "skills.json: line 1, column 4: syntax error while parsing object key - invalid literal; last read: '{ no'; expected string literal");
+  EXPECT_EQ(ErrorOf("[]"), "skills.json: expected an object, got a list of 0 items");
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_EQ(ErrorOf(R"({"skills": )" + deep + "}").substr(0, 52), "skills.json: skills[0][0][0][0][0][0][0][0][0][0][0]");
+  EXPECT_NE(ErrorOf(R"({"skills": )" + deep + "}").find(": nested deeper than 32 levels"), std::string::npos);
+  const auto folder = std::filesystem::temp_directory_path() / "vorlaine_skills_folder.json";
+  std::filesystem::create_directories(folder);
+  try {
+    LoadSkillAssets(folder);
+    ADD_FAILURE() << "a folder loaded";
+  } catch (const SkillAssetError& e) {
+    EXPECT_EQ(std::string(e.what()), folder.string() + ": is a folder, not a file");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
