@@ -9,15 +9,12 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/Effects.h"
 #include "game/shooter/fx/DAManager.h"
 
 namespace Vorlaine::Content::TemplateParts {
 
-inline Engine::GameObject& AddChild(Engine::GameObject& parent, const char* name, glm::vec3 localPosition = glm::vec3(0)) {
-  Engine::GameObject& o = parent.GetScene().CreateObject(name, &parent.GetTransform());
-  o.GetTransform().SetLocalPosition(localPosition);
-  return o;
-}
+using Content::AddChild;
 
 inline Engine::SpriteRenderer& AddSprite(Engine::GameObject& o, const Engine::Sprite& sprite, int order,
                                          const Engine::Color& color = Engine::Color::white) {
@@ -29,9 +26,7 @@ inline Engine::SpriteRenderer& AddSprite(Engine::GameObject& o, const Engine::Sp
 }
 
 inline Engine::SpriteRenderer& AddGlow(Engine::GameObject& o, float diameter, int order, const Engine::Color& color) {
-  Engine::Sprite glow = Engine::Sprite::Circle(diameter);
-  glow.softness = 1;
-  auto& r = AddSprite(AddChild(o, "Glow"), glow, order, color);
+  auto& r = AddSprite(AddChild(o, "Glow"), SoftGlow(diameter), order, color);
   r.SetBlend(Engine::BlendMode::Additive);
   return r;
 }
