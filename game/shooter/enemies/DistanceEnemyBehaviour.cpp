@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/shooter/enemies/ProjectileCreator.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 
