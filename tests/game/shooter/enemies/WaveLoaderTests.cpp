@@ -74,15 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"unknown enemy kind", [](json& f) { Part(f, 1, 1)["Enemies"][0]["Kind"] = "Flyer"; },
                 "wave 2, part 2, Enemies, formation 1: 'Flyer' is not an enemy kind"},
-        // Hazards and bosses are kinds of content this game does not have yet.
+        // Hazards and bosses are kinds of content, each refusing what it does not know.
         Refusal{"hazard", [](json& f) {
                   Part(f, 1, 0).erase("Enemies");
                   Part(f, 1, 0)["Hazard"] = {{"Kind", "LaserFence"}, {"Lifetime", 12}};
-                }, "wave 2, part 1: 'Hazard' is not a kind of wave content (known: Enemies)"},
+                }, "wave 2, part 1, Hazard: 'LaserFence' is not a hazard (Asteroids, Laser or Discs)"},
         Refusal{"boss", [](json& f) {
                   Part(f, 1, 0).erase("Enemies");
-                  Part(f, 1, 0)["Boss"] = "Knight";
-                }, "wave 2, part 1: 'Boss' is not a kind of wave content (known: Enemies)"},
+                  Part(f, 1, 0)["Boss"] = "Dragon";
+                }, "wave 2, part 1, Boss: 'Dragon' is not a boss (known: Knight"},
         Refusal{"missing kill count", [](json& f) { f["Waves"][1].erase("EnemyCount"); },
                 "wave 2: entry 'EnemyCount' is missing"},
         Refusal{"missing delay", [](json& f) { Part(f, 1, 1).erase("DelayBeforeAppear"); },
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "wave 2, part 2, Enemies, formation 1: enemy 1 would stand at (6, 6.5)"},
         Refusal{"enemy beyond the enemies' margin", [](json& f) { Part(f, 0, 0)["Position"] = {-11.8, 0}; },
                 "wave 1, part 1, Enemies, formation 1: enemy 1 would stand at (-11.8, -1.2), outside the arena (x -11.5..11.5, y -6..6)"},
-        Refusal{"no content", [](json& f) { Part(f, 0, 0).erase("Enemies"); }, "wave 1, part 1: holds no content (one of: Enemies)"},
+        Refusal{"no content", [](json& f) { Part(f, 0, 0).erase("Enemies"); }, "wave 1, part 1: holds no content (one of: Boss, Enemies, Hazard)"},
         Refusal{"two contents", [](json& f) { Part(f, 0, 0)["Boss"] = "Knight"; },
                 "wave 1, part 1: holds 'Boss' and 'Enemies': a part spawns one content"},
         Refusal{"misspelt entry", [](json& f) { f["Waves"][0]["EnemyCounts"] = 3; }, "wave 1: unknown entry 'EnemyCounts'"},
