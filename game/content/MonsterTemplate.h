@@ -12,7 +12,7 @@
 
 namespace Vorlaine::Content {
 
-inline constexpr int MONSTER_LIFE = 120;
+inline constexpr int MONSTER_LIFE = 180;
 
 // The places it teleports to besides the one it appears at (place 0), in the arena.
 std::vector<glm::vec2> MonsterPlaces();
