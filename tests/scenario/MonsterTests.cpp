@@ -117,6 +117,7 @@ TEST_F(MonsterTest, InLegendsSixthWaveItsDeathCountsThatWavesKillLaterAndTheRunG
   EXPECT_EQ(m_Kills, 1);
   Play(0.2f);
   EXPECT_EQ(Find<Boss_Monster>(), nullptr) << "removed 3.6 s after its death";
+  EXPECT_EQ(scene.Find("Places"), nullptr) << "with the places it left on the floor";
   Play(8);
   EXPECT_EQ(sequencer().WaveIndex(), 7) << "Legend's run goes on";
   EXPECT_EQ(game().CurrentState, State::INGAME);

@@ -125,6 +125,9 @@ TEST_F(UrsinTest, InLegendsNinthWaveItsDeathCountsThatWavesKillAndTheRunGoesOn) 
   EXPECT_EQ(m_Kills, 0);
   Play(3.5f + FRAME);
   EXPECT_EQ(m_Kills, 1);
+  Play(0.1f);
+  EXPECT_EQ(Find<Boss_Ursin>(), nullptr);
+  EXPECT_EQ(scene.Find("Path"), nullptr) << "its path goes with it";
   Play(8);
   EXPECT_EQ(sequencer().WaveIndex(), 10);
   EXPECT_FALSE(game().HasWon);
