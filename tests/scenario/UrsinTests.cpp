@@ -12,6 +12,7 @@
 #include "game/module/pooling/PoolManager.h"
 #include "game/shooter/bosses/Boss_Ursin.h"
 #include "game/shooter/bosses/UrsinBulletBehaviour.h"
+#include "game/shooter/bosses/UrsinLaserBehaviour.h"
 #include "game/shooter/bosses/UrsinTail.h"
 #include "game/shooter/skills/Library.h"
 #include "support/BossWaveFixture.h"
@@ -24,6 +25,7 @@ using Vorlaine::Module::Pooling::PoolType;
 using Vorlaine::Shooter::Boss_Ursin;
 using Vorlaine::Shooter::BossPhase;
 using Vorlaine::Shooter::UrsinBulletBehaviour;
+using Vorlaine::Shooter::UrsinLaserBehaviour;
 using Vorlaine::Shooter::UrsinTail;
 using Vorlaine::Shooter::Skills::Library;
 
@@ -171,6 +173,36 @@ TEST_F(UrsinTest, AWaitingRingGoesBackToItsPoolWhenTheRunIsLeft) {
   EXPECT_TRUE(Ring().empty()) << "no bullet waits on a boss that is gone";
   Play(5);
   EXPECT_TRUE(Ring().empty());
+}
+
+// The beam hurts out towards its head, and no wider than it is drawn.
+TEST_F(UrsinTest, ABeamHurtsTheShipNearItsHeadButNotBesideIt) {
+  Boss_Ursin& ursin = FinalUrsin();
+  ship().GetTransform().SetPosition({-10, -5, 0});  // clear of the tails coming out
+  Play(6);  // the first phase's tails are out 2.5 s after it begins, 3 s after the spawn
+  ursin.CancelInvoke();
+  ursin.StopAllCoroutines();
+  ursin.m_CurrentRotationSpeed = 0;
+  const auto* beam = ursin.m_Tails[0]->GetGameObject().GetComponentInChildren<UrsinLaserBehaviour>();
+  const glm::vec3 from = beam->m_Born_1->Position();
+  const glm::vec3 to = beam->m_Born_2->Position();
+  ASSERT_GT(glm::distance(from, to), 4) << "the tail is out";
+  const glm::vec3 side = glm::normalize(glm::cross(to - from, glm::vec3(0, 0, 1)));
+  struct Spot {
+    float along;
+    float beside;
+    bool hurts;
+  };
+  ASSERT_EQ(ship().LifePoints(), ship().Data->LifeCount) << "untouched so far";
+  for (const Spot spot : {Spot{0.9f, 1.2f, false}, Spot{0.9f, 0, true}}) {
+    SCOPED_TRACE(::testing::Message() << "along " << spot.along << ", beside " << spot.beside);
+    const int lives = ship().LifePoints();
+    ship().GetTransform().SetPosition(from + (to - from) * spot.along + side * spot.beside);
+    Play(Vorlaine::Shooter::PlayerBehaviour::GRACE_WINDOW + 2 * FRAME);  // a hit lands after its grace window
+    EXPECT_EQ(ship().LifePoints() < lives, spot.hurts);
+    ship().GetTransform().SetPosition({-10, -5, 0});
+    Play(5);  // past the hit's grace
+  }
 }
 
 }  // namespace
