@@ -13,8 +13,9 @@
 namespace Vorlaine::Content {
 
 // Above the second phase's 350 and apart from it by a multiple of 4, the War Machine's
-// damage: its shots reach the second phase exactly.
-inline constexpr int URSIN_LIFE = 390;
+// damage: its shots reach the second phase exactly, after a first phase long enough for
+// the tails to come out and sweep (80 damage).
+inline constexpr int URSIN_LIFE = 430;
 inline constexpr int URSIN_TAILS = 6;
 
 // The waypoints of its second phase, a closed loop around the arena's middle.
