@@ -1,11 +1,13 @@
 #include "game/content/BossContent.h"
 
-#include <array>
 #include <fmt/format.h>
 #include <string_view>
 #include <utility>
 
 #include "game/content/KnightTemplate.h"
+#include "game/content/MonsterTemplate.h"
+#include "game/content/UrsinTemplate.h"
+#include "game/shooter/skills/Library.h"
 
 namespace Vorlaine::Content {
 
@@ -24,9 +26,32 @@ WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
   return {KnightTemplate(), 1};
 }
 
+// A boss that moves about the whole arena appears inside it.
+void RequireInArena(const WaveEntry& entry, const WaveContentPlace& place, std::string_view boss) {
+  using Shooter::Skills::Library;
+  const glm::vec2 p = place.position;
+  if (p.x < Library::ARENA_X.x || p.x > Library::ARENA_X.y || p.y < Library::ARENA_Y.x || p.y > Library::ARENA_Y.y)
+    entry.Fail(fmt::format("the {} appears at ({}, {}), outside the arena (x {}..{}, y {}..{})", boss, p.x, p.y, Library::ARENA_X.x,
+                           Library::ARENA_X.y, Library::ARENA_Y.x, Library::ARENA_Y.y));
+}
+
+WaveContent Monster(const WaveEntry& entry, const WaveContentPlace& place) {
+  RequireInArena(entry, place, "Monster");
+  return {MonsterTemplate(), 1};
+}
+
+WaveContent Ursin(const WaveEntry& entry, const WaveContentPlace& place) {
+  RequireInArena(entry, place, "Ursin");
+  return {UrsinTemplate(), 1};
+}
+
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
-// The bosses built so far; the others join with their templates.
-constexpr std::array<std::pair<std::string_view, Reader>, 1> BOSSES = {{{"Knight", &Knight}}};
+// The bosses built so far, one a line; the others join with their templates.
+constexpr std::pair<std::string_view, Reader> BOSSES[] = {
+    {"Knight", &Knight},
+    {"Monster", &Monster},
+    {"Ursin", &Ursin},
+};
 
 }  // namespace BossReading
 

@@ -139,7 +139,8 @@ void BaseBossBehaviour::DestroyEffect() {
     return;
   }
   Invoke("EnemyKilled", KILL_REPORT_DELAY, [this] { EnemyKilled(); });
-  GetScene().Destroy(GetGameObject(), REMOVAL_DELAY);
+  // With its whole group: the marks it left on the floor would stay for the rest of the run.
+  GetScene().Destroy(SpawnedGroup(), REMOVAL_DELAY);
 }
 
 void BaseBossBehaviour::DeathBurst(const glm::quat& explosionRotation) {

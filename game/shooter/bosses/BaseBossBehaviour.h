@@ -33,6 +33,11 @@ class Image;
 
 namespace Vorlaine::Shooter {
 
+namespace BossParts {
+// The flash's test: below SAME_COLOR apart, summed over the four channels.
+bool SameColor(const Engine::Color& a, const Engine::Color& b);
+}  // namespace BossParts
+
 class BaseBossBehaviour : public Engine::Component, public IBossDamageable {
  public:
   // Below this sum of squared channel differences two colours are the same.
