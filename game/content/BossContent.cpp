@@ -1,11 +1,12 @@
 #include "game/content/BossContent.h"
 
-#include <array>
 #include <fmt/format.h>
 #include <string_view>
 #include <utility>
 
 #include "game/content/KnightTemplate.h"
+#include "game/content/WormTemplate.h"
+#include "game/shooter/bosses/Boss_Worm.h"
 
 namespace Vorlaine::Content {
 
@@ -24,9 +25,20 @@ WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
   return {KnightTemplate(), 1};
 }
 
+WaveContent Worm(const WaveEntry& entry, const WaveContentPlace&) {
+  WormAreaLayout areas = WormAreas();
+  const std::string problem = Shooter::Boss_Worm::AreasProblem(areas.top.size(), areas.down.size(), areas.left.size(),
+                                                               areas.right.size(), areas.topDiag.size(), areas.downDiag.size());
+  if (!problem.empty()) entry.Fail(fmt::format("the Worm's template is unusable: {}", problem));
+  return {WormTemplate(std::move(areas)), 1};
+}
+
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
-// The bosses built so far; the others join with their templates.
-constexpr std::array<std::pair<std::string_view, Reader>, 1> BOSSES = {{{"Knight", &Knight}}};
+// The bosses built so far, one a line; the others join with their templates.
+constexpr std::pair<std::string_view, Reader> BOSSES[] = {
+    {"Knight", &Knight},
+    {"Worm", &Worm},
+};
 
 }  // namespace BossReading
 

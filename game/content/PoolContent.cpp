@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "game/content/EnemyTemplates.h"
 #include "game/content/KnightTemplate.h"
+#include "game/content/WormTemplate.h"
 #include "game/content/ProjectileTemplates.h"
 #include "game/module/pooling/ObjectPool.h"
 #include "game/module/pooling/PoolManager.h"
@@ -39,6 +40,7 @@ void AddPools(Engine::Scene& scene, Module::Pooling::PoolManager& manager) {
   ApplyProjectilePools(manager, &root.GetTransform());
   ApplyPools(manager, EnemyPools(), &root.GetTransform());
   ApplyPools(manager, BossPools(), &root.GetTransform());
+  ApplyPools(manager, WormPools(), &root.GetTransform());
 }
 
 }  // namespace Vorlaine::Content
