@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/content/EyeTemplate.h"
 #include "game/content/KnightTemplate.h"
 #include "game/content/WormTemplate.h"
 #include "game/shooter/bosses/Boss_Worm.h"
@@ -33,11 +34,14 @@ WaveContent Worm(const WaveEntry& entry, const WaveContentPlace&) {
   return {WormTemplate(std::move(areas)), 1};
 }
 
+WaveContent Eye(const WaveEntry&, const WaveContentPlace&) { return {EyeTemplate(), 1}; }
+
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
 // The bosses built so far, one a line; the others join with their templates.
 constexpr std::pair<std::string_view, Reader> BOSSES[] = {
     {"Knight", &Knight},
     {"Worm", &Worm},
+    {"Eye", &Eye},
 };
 
 }  // namespace BossReading

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/EyeTemplate.h"
 #include "game/content/KnightTemplate.h"
 #include "game/content/WormTemplate.h"
 #include "game/content/ProjectileTemplates.h"
@@ -41,6 +42,7 @@ void AddPools(Engine::Scene& scene, Module::Pooling::PoolManager& manager) {
   ApplyPools(manager, EnemyPools(), &root.GetTransform());
   ApplyPools(manager, BossPools(), &root.GetTransform());
   ApplyPools(manager, WormPools(), &root.GetTransform());
+  ApplyPools(manager, EyePools(), &root.GetTransform());
 }
 
 }  // namespace Vorlaine::Content
