@@ -54,17 +54,49 @@ class ShippedWavesTest : public SceneFixture {
   static inline std::vector<Vorlaine::Shooter::SpaceShipData> s_Ships;
 };
 
-TEST_F(ShippedWavesTest, EveryShipHasFourteenWavesUntilItsBossComes) {
+// The boss waves of the design: each ship's boss in its fifteenth wave, and Legend meeting
+// all five.
+struct BossWave {
+  size_t ship;
+  int wave;
+  const char* fight;  // the name of the boss's fight template
+};
+constexpr BossWave BOSS_WAVES[] = {
+    {1, 15, "WormFight"}, {3, 15, "EyeFight"}, {5, 3, "KnightFight"}, {5, 12, "WormFight"}, {5, 15, "EyeFight"},
+};
+
+bool IsBossWave(size_t ship, size_t waveIndex) {
+  for (const BossWave& b : BOSS_WAVES)
+    if (b.ship == ship && static_cast<size_t>(b.wave) == waveIndex + 1) return true;
+  return false;
+}
+
+TEST_F(ShippedWavesTest, EveryShipHasFourteenWavesBeforeItsBoss) {
   ASSERT_EQ(s_Ships.size(), 6u);
-  for (const auto& ship : s_Ships) EXPECT_EQ(ship.Waves.size(), 14u) << ship.SpaceShipName_ENG;
+  for (size_t i = 0; i < s_Ships.size(); ++i) {
+    const size_t waves = s_Ships[i].Waves.size();
+    EXPECT_TRUE(waves == 14 || (waves == 15 && IsBossWave(i, 14))) << s_Ships[i].SpaceShipName_ENG << ": " << waves << " waves";
+  }
+}
+
+TEST_F(ShippedWavesTest, ABossWaveIsTheBossAloneAndCountsOneKill) {
+  for (const BossWave& b : BOSS_WAVES) {
+    SCOPED_TRACE(testing::Message() << s_Ships[b.ship].SpaceShipName_ENG << " wave " << b.wave);
+    ASSERT_GE(s_Ships[b.ship].Waves.size(), static_cast<size_t>(b.wave));
+    std::vector<Vorlaine::Shooter::WavePart*> parts;
+    scene.Instantiate(s_Ships[b.ship].Waves[b.wave - 1]).GetComponentsInChildren(parts);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]->m_WavePrefab.Name(), b.fight);
+  }
 }
 
 TEST_F(ShippedWavesTest, EveryRunRampsUpFromFollowersToCrowdsOfAllKinds) {
-  for (const auto& ship : s_Ships) {
+  for (size_t i = 0; i < s_Ships.size(); ++i) {
+    const auto& ship = s_Ships[i];
     SCOPED_TRACE(ship.SpaceShipName_ENG);
     std::vector<WaveMix> mixes;
     for (const auto& wave : ship.Waves) mixes.push_back(Mix(wave));
-    ASSERT_EQ(mixes.size(), 14u);
+    ASSERT_GE(mixes.size(), 14u);
     for (int w = 0; w < 2; ++w) {
       EXPECT_EQ(mixes[w].Of(PoolType::ENEMY_DEFAULT), mixes[w].Total()) << "wave " << w + 1 << ": followers only";
       EXPECT_GE(mixes[w].Total(), 4) << "wave " << w + 1;
@@ -81,6 +113,7 @@ TEST_F(ShippedWavesTest, EveryRunRampsUpFromFollowersToCrowdsOfAllKinds) {
     EXPECT_GE(first(PoolType::ENEMY_SHIELD), 5) << "protectors appear in wave 5 or 6";
     EXPECT_LE(first(PoolType::ENEMY_SHIELD), 6);
     for (int w = 6; w < 14; ++w) {
+      if (IsBossWave(i, static_cast<size_t>(w))) continue;
       EXPECT_GT(mixes[w].Of(PoolType::ENEMY_DEFAULT), 0) << "wave " << w + 1 << " mixes all three kinds";
       EXPECT_GT(mixes[w].Of(PoolType::ENEMY_DISTANCE), 0) << "wave " << w + 1;
       EXPECT_GT(mixes[w].Of(PoolType::ENEMY_SHIELD), 0) << "wave " << w + 1;
