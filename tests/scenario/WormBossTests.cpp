@@ -117,6 +117,30 @@ TEST_F(WormFight, WaitingBulletsGoBackToTheirPoolWhenTheRunIsLeft) {
   EXPECT_EQ(InPlay<WormBulletBehaviour>(PoolType::BULLET_WORM), 0);
 }
 
+TEST_F(WormFight, ItsRingOfFiftyFliesAtFullSpeedUnderLightSpeed) {
+  Boss_Worm& worm = Start();
+  Play(2.5f);
+  library().EnemySpeed = 0.1f;
+  library().EnemyRotation = 0.01f;
+  worm.m_CurrentTransformPlace = worm.m_TopArea[0]->GetChild(0);
+  worm.Shoot();
+  StepFrames(1);  // launched
+  std::vector<WormBulletBehaviour*> ring = Bullets();
+  ASSERT_EQ(ring.size(), 50u);
+  const glm::vec3 launchedAt = ring.front()->GetTransform().Position();
+  Play(0.5f);
+  // Neither modifier touches the worm's bullets: half a second at their own speed.
+  EXPECT_NEAR(glm::distance(ring.front()->GetTransform().Position(), launchedAt), 0.5f * ring.front()->m_Speed, 0.15f);
+  // Fifty directions, 7.2 degrees apart: they tile the circle.
+  float sumX = 0, sumY = 0;
+  for (WormBulletBehaviour* b : ring) {
+    sumX += b->m_Direction.x;
+    sumY += b->m_Direction.y;
+  }
+  EXPECT_NEAR(sumX, 0, 1e-3f);
+  EXPECT_NEAR(sumY, 0, 1e-3f);
+}
+
 struct VolleyDelayCase {
   const char* name;
   bool hurt;
