@@ -13,7 +13,7 @@
 
 namespace Vorlaine::Content {
 
-inline constexpr int EYE_LIFE = 380;
+inline constexpr int EYE_LIFE = 190;
 
 // Where the eye comes back after an asteroid field, in the arena.
 std::vector<glm::vec2> EyePlaces();

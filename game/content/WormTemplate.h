@@ -13,7 +13,7 @@
 
 namespace Vorlaine::Content {
 
-inline constexpr int WORM_LIFE = 560;
+inline constexpr int WORM_LIFE = 470;
 
 // The entry and exit points of the passes, in the arena; facing areas pair point by point.
 struct WormAreaLayout {
