@@ -184,6 +184,7 @@ TEST_F(WormFight, ItsDeathFreezesItAndCountsOneKillLaterInAnEarlierWave) {
   EXPECT_EQ(kills, 1);
   Play(0.2f);
   EXPECT_EQ(scene.FindObjectOfType<Boss_Worm>(), nullptr);
+  EXPECT_EQ(scene.Find("WormFight"), nullptr) << "its entry points and body go with it, not into the next waves and runs";
   EXPECT_NE(game().CurrentState, Vorlaine::Core::State::RESULT) << "a boss before wave 15 never wins the run";
 }
 
