@@ -4,10 +4,13 @@
 #include <string_view>
 #include <utility>
 
+#include "game/content/EyeTemplate.h"
 #include "game/content/KnightTemplate.h"
 #include "game/content/MonsterTemplate.h"
 #include "game/content/UrsinTemplate.h"
 #include "game/shooter/skills/Library.h"
+#include "game/content/WormTemplate.h"
+#include "game/shooter/bosses/Boss_Worm.h"
 
 namespace Vorlaine::Content {
 
@@ -45,12 +48,24 @@ WaveContent Ursin(const WaveEntry& entry, const WaveContentPlace& place) {
   return {UrsinTemplate(), 1};
 }
 
+WaveContent Worm(const WaveEntry& entry, const WaveContentPlace&) {
+  WormAreaLayout areas = WormAreas();
+  const std::string problem = Shooter::Boss_Worm::AreasProblem(areas.top.size(), areas.down.size(), areas.left.size(),
+                                                               areas.right.size(), areas.topDiag.size(), areas.downDiag.size());
+  if (!problem.empty()) entry.Fail(fmt::format("the Worm's template is unusable: {}", problem));
+  return {WormTemplate(std::move(areas)), 1};
+}
+
+WaveContent Eye(const WaveEntry&, const WaveContentPlace&) { return {EyeTemplate(), 1}; }
+
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
 // The bosses built so far, one a line; the others join with their templates.
 constexpr std::pair<std::string_view, Reader> BOSSES[] = {
     {"Knight", &Knight},
     {"Monster", &Monster},
     {"Ursin", &Ursin},
+    {"Worm", &Worm},
+    {"Eye", &Eye},
 };
 
 }  // namespace BossReading

@@ -91,6 +91,8 @@ void AddSystems(Scene& scene) {
     physics.IgnoreLayerCollision(Layers::HAZARDS, layer);
   // The aim targets exist for the aim ray alone.
   for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
+  // So are the Eye's obstacles, for its beam's ray.
+  for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::EYE_LASER_OBSTACLES, layer);
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
 }

@@ -139,7 +139,8 @@ void BaseBossBehaviour::DestroyEffect() {
     return;
   }
   Invoke("EnemyKilled", KILL_REPORT_DELAY, [this] { EnemyKilled(); });
-  // With its whole group: the marks it left on the floor would stay for the rest of the run.
+  // The whole fight goes (its places, areas and obstacles with the boss): nothing of it
+  // may stay for the next waves and runs once its boss, which would remove it, is gone.
   GetScene().Destroy(SpawnedGroup(), REMOVAL_DELAY);
 }
 

@@ -112,4 +112,9 @@ class BaseBossBehaviour : public Engine::Component, public IBossDamageable {
   Engine::GameObject* WhiteScreenCanvas() const;
 };
 
+namespace BossParts {
+// Below BaseBossBehaviour::SAME_COLOR apart: a boss's flash test.
+bool SameColor(const Engine::Color& a, const Engine::Color& b);
+}  // namespace BossParts
+
 }  // namespace Vorlaine::Shooter

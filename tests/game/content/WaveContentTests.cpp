@@ -13,7 +13,9 @@
 #include "game/shooter/bosses/BaseBossBehaviour.h"
 #include "game/shooter/bosses/Boss_Knight.h"
 #include "game/shooter/bosses/Boss_Monster.h"
+#include "game/shooter/bosses/BossEye.h"
 #include "game/shooter/bosses/Boss_Ursin.h"
+#include "game/shooter/bosses/Boss_Worm.h"
 #include "game/shooter/enemies/WaveInfo.h"
 #include "game/shooter/enemies/WavePart.h"
 #include "game/shooter/player/SpaceShipDataLoader.h"
@@ -67,7 +69,7 @@ class ShippedWavesTest : public SceneFixture {
   static inline std::vector<Vorlaine::Shooter::SpaceShipData> s_Ships;
 };
 
-// The boss waves built so far: ship, wave (from 1) and whether that wave holds the boss.
+// The boss waves of the design: ship, wave (from 1) and whether that wave holds that boss.
 struct BossWave {
   size_t ship;
   size_t wave;
@@ -80,11 +82,11 @@ bool Is(const Vorlaine::Shooter::BaseBossBehaviour* boss) {
 }
 
 const BossWave BOSS_WAVES[] = {
-    {0, 15, &Is<Vorlaine::Shooter::Boss_Knight>},
-    {2, 15, &Is<Vorlaine::Shooter::Boss_Monster>},
-    {4, 15, &Is<Vorlaine::Shooter::Boss_Ursin>},
-    {5, 6, &Is<Vorlaine::Shooter::Boss_Monster>},
-    {5, 9, &Is<Vorlaine::Shooter::Boss_Ursin>},
+    {0, 15, &Is<Vorlaine::Shooter::Boss_Knight>},  {1, 15, &Is<Vorlaine::Shooter::Boss_Worm>},
+    {2, 15, &Is<Vorlaine::Shooter::Boss_Monster>}, {3, 15, &Is<Vorlaine::Shooter::BossEye>},
+    {4, 15, &Is<Vorlaine::Shooter::Boss_Ursin>},   {5, 3, &Is<Vorlaine::Shooter::Boss_Knight>},
+    {5, 6, &Is<Vorlaine::Shooter::Boss_Monster>},  {5, 9, &Is<Vorlaine::Shooter::Boss_Ursin>},
+    {5, 12, &Is<Vorlaine::Shooter::Boss_Worm>},    {5, 15, &Is<Vorlaine::Shooter::BossEye>},
 };
 
 bool IsBossWave(size_t ship, size_t wave) {
@@ -96,8 +98,7 @@ bool IsBossWave(size_t ship, size_t wave) {
 TEST_F(ShippedWavesTest, EveryShipHasFourteenWavesThenItsBoss) {
   ASSERT_EQ(s_Ships.size(), 6u);
   for (const auto& ship : s_Ships) {
-    EXPECT_GE(ship.Waves.size(), 14u) << ship.SpaceShipName_ENG;
-    EXPECT_LE(ship.Waves.size(), 15u) << ship.SpaceShipName_ENG;
+    EXPECT_EQ(ship.Waves.size(), 15u) << ship.SpaceShipName_ENG;
   }
 }
 
