@@ -7,6 +7,8 @@
 // seconds of movement. The light-speed modifiers do not slow the worm.
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"
