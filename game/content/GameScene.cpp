@@ -166,6 +166,7 @@ GameContent LoadGameContent() {
   // The input front-end is wired to these; a file without them is refused here, by name.
   content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});
   content.texts = Localization::TextTable::Load(Engine::AssetsDirectory() / "texts");
+  content.tutorial = Core::TutorialLayout::Load(Engine::AssetsDirectory() / "tutorial.json");
   return content;
 }
 
@@ -173,7 +174,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddSystems(scene);
   GameObject& managers = AddManagers(scene, content);
   GameObject& controls = AddInput(scene, content);
-  AddScreens(scene, managers, controls, content.texts);
+  AddScreens(scene, managers, controls, content);
   AddCameraRig(scene);
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
