@@ -44,6 +44,7 @@ class TutorialManager : public Engine::Component {
   // from): whatever of it is left goes at the hand-over, as targets follow no state and would
   // stand in the run.
   void Place(Engine::GameObject& object);
+  const std::vector<Engine::Ref<Engine::GameObject>>& Placed() const { return m_Placed; }
 
  private:
   void FadeIn(Engine::UI::CanvasGroup& control);
