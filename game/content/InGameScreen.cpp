@@ -2,7 +2,6 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -32,7 +31,7 @@ constexpr float GAUGE_FROM_TOP = SAFE_MARGIN.y + 16;
 constexpr float PIP = 40;
 constexpr float DASH_PIP = 30;
 constexpr float ROW_GAP = 14;
-constexpr glm::vec2 ROW{420, PIP};
+constexpr glm::vec2 ROW{320, PIP};  // room for 6 pips, clear of the gauge on a 4:3 screen
 constexpr glm::vec2 COUNTER{260, 56};
 constexpr glm::vec2 CLOCK{260, 44};
 
@@ -157,8 +156,6 @@ void AddMusicCredit(Engine::Scene& scene, GameObject& canvas, const Localization
 }  // namespace
 
 void AddInGameScreen(Engine::Scene& scene, GameObject& canvas, const Localization::TextTable& texts) {
-  // The HUD keeps the blend of the screen's width and height it was laid out on.
-  canvas.GetComponent<Engine::UI::Canvas>()->SetMatchWidthOrHeight(0.5f);
   AddLives(scene, canvas);
   AddDashes(scene, canvas);
   AddOverwhelmGauge(scene, canvas);
