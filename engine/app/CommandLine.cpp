@@ -55,6 +55,7 @@ std::string Usage(const std::string& program) {
       "  --window WxH           the window's size in pixels (default 1280x720)\n"
       "  --quickstart [SHIP]    skip the menus and fly ship SHIP (0-5, default 0)\n"
       "  --bullet KIND          with --quickstart: fire this bullet kind\n"
+      "  --tutorial             with --quickstart: a first launch plays the tutorial first\n"
       "\n"
       "Scripted runs:\n"
       "  --headless             no window; render offscreen\n"
@@ -122,6 +123,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--app-event") {
       if (!value(v) || (v != "background" && v != "quit")) return fail("--app-event needs 'background' or 'quit'");
       o.appEvent = v == "background" ? ScriptedEvent::Background : ScriptedEvent::Quit;
+    } else if (a == "--tutorial") {
+      o.tutorial = true;
     } else if (a == "--quickstart") {
       o.quickstart = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -137,6 +140,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.soundOut.empty() && o.renderSound.empty()) return fail("--out goes with --render-sound");
   if (o.screenshotFrame > 0 && o.screenshot.empty()) return fail("--at goes with --screenshot");
   if (!o.bullet.empty() && !o.quickstart) return fail("--bullet goes with --quickstart");
+  if (o.tutorial && !o.quickstart) return fail("--tutorial goes with --quickstart");
   if (o.headless && o.frames < 0) o.frames = 600;
   return r;
 }

@@ -26,7 +26,7 @@ void Hold(Parlwick::Controls::MovableVirtualJoystick* stick, glm::vec2 centre, g
 void AutoPilot::Update() {
   Shooter::InputManager* input = Shooter::InputManager::Instance;
   const Core::GameManager* game = Core::GameManager::Instance;
-  if (!input || !game || game->CurrentState != Core::State::INGAME) return;
+  if (!input || !game || (game->CurrentState != Core::State::INGAME && game->CurrentState != Core::State::TUTORIAL)) return;
   m_Clock += Engine::Time::DeltaTime();
   // The ship chases a point tracing a wide figure of eight; the gun sweeps round faster.
   if (Shooter::PlayerBehaviour* ship = Shooter::PlayerBehaviour::Instance) {

@@ -90,13 +90,13 @@ void AddOverwhelmGauge(Engine::Scene& scene, GameObject& canvas) {
 
   RectTransform& track = Rect(scene, gauge, "Track", {0.5f, 0.5f}, {0, 0}, GAUGE_SIZE);
   auto& trackImage = track.GetGameObject().AddComponent<Engine::UI::Image>();
-  trackImage.SetSprite(Engine::Sprite::Capsule({1, 0.05f}).Outlined(0.004f));
+  trackImage.SetSprite(Engine::Sprite::Box(GAUGE_SIZE, GAUGE_SIZE.y / 2).Outlined(2));
   trackImage.SetColor(Engine::Color(1, 1, 1, 0.35f));
   trackImage.SetRaycastTarget(false);
 
   RectTransform& fill = Rect(scene, gauge, "Fill", {0.5f, 0.5f}, {0, 0}, GAUGE_SIZE - glm::vec2(8, 8));
   auto& bar = fill.GetGameObject().AddComponent<Engine::UI::Image>();
-  bar.SetSprite(Engine::Sprite::Capsule({1, 0.05f}));
+  bar.SetSprite(Engine::Sprite::Box(GAUGE_SIZE - glm::vec2(8, 8), (GAUGE_SIZE.y - 8) / 2));
   bar.SetType(Engine::UI::ImageType::Filled);
   bar.SetFillMethod(Engine::UI::ImageFillMethod::Horizontal);
   bar.SetRaycastTarget(false);

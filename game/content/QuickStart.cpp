@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "game/content/AutoPilot.h"
 #include "game/content/GameScene.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/fx/DAManager.h"
 #include "game/shooter/player/PlayerBehaviour.h"
@@ -37,7 +38,10 @@ void QuickStart::Start() {
   Shooter::PlayerBehaviour::Instance->Data = &m_Ship;
   Shooter::DAManager::Instance->ChangeDA(m_Ship);
   Engine::Log::Info("QuickStart", "flying {} with {}", m_Ship.SpaceShipName_ENG, Module::Pooling::ToString(m_Ship.BulletType));
-  Core::GameManager::Instance->InGame();
+  // A first launch goes through the tutorial, as a launch from the ship selection does.
+  Core::DataManager* data = Core::DataManager::Instance;
+  if (m_Tutorial && data && !data->Data().Tutorial) Core::GameManager::Instance->Tutorial();
+  else Core::GameManager::Instance->InGame();
 }
 
 void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engine::AppOptions& options) {
@@ -47,7 +51,7 @@ void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engin
   Shooter::SpaceShipData chosen = *ship;
   if (!options.bullet.empty()) chosen.BulletType = PlayerBullet(options.bullet);
   Engine::GameObject& driver = scene.CreateObject("QuickStart");
-  driver.AddComponent<QuickStart>(std::move(chosen));
+  driver.AddComponent<QuickStart>(std::move(chosen)).m_Tutorial = options.tutorial;
   // Nobody holds the controls of a headless run.
   if (options.headless) driver.AddComponent<AutoPilot>();
 }

@@ -74,8 +74,8 @@ std::vector<Engine::Ref<GameObject>> Ticks(Engine::Scene& scene, GameObject& pro
     const glm::vec2 at{(static_cast<float>(i) + 0.5f) * step - PROGRESS.x / 2, 0};
     GameObject& slot = Rect(scene, progress, "Slot", {0.5f, 0.5f}, at, {TICK, TICK}).GetGameObject();
     auto& ring = slot.AddComponent<Engine::UI::Image>();
-    ring.SetSprite(Engine::Sprite::Circle(1).Outlined(0.08f));
-    ring.SetColor(DIM);
+    ring.SetSprite(Engine::Sprite::Circle(1).Outlined(0.12f));
+    ring.SetColor(Engine::Color(1, 1, 1, 0.85f));
     ring.SetRaycastTarget(false);
     GameObject& tick = Rect(scene, slot, "Tick", {0.5f, 0.5f}, {0, 0}, {TICK - 12, TICK - 12}).GetGameObject();
     auto& dot = tick.AddComponent<Engine::UI::Image>();
@@ -90,12 +90,12 @@ std::vector<Engine::Ref<GameObject>> Ticks(Engine::Scene& scene, GameObject& pro
 
 Engine::UI::Image& MoveBar(Engine::Scene& scene, GameObject& progress) {
   auto& track = progress.AddComponent<Engine::UI::Image>();
-  track.SetSprite(Engine::Sprite::Capsule({1, 0.07f}).Outlined(0.006f));
+  track.SetSprite(Engine::Sprite::Box(PROGRESS, PROGRESS.y / 2).Outlined(3));
   track.SetColor(DIM);
   track.SetRaycastTarget(false);
   GameObject& fill = Fill(scene, progress, "Fill", {6, 6}).GetGameObject();
   auto& bar = fill.AddComponent<Engine::UI::Image>();
-  bar.SetSprite(Engine::Sprite::Capsule({1, 0.07f}));
+  bar.SetSprite(Engine::Sprite::Box(PROGRESS - glm::vec2(12), (PROGRESS.y - 12) / 2));
   bar.SetColor(ACCENT);
   bar.SetType(Engine::UI::ImageType::Filled);
   bar.SetFillMethod(Engine::UI::ImageFillMethod::Horizontal);

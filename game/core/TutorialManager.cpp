@@ -1,5 +1,6 @@
 #include "game/core/TutorialManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,8 +51,10 @@ void TutorialManager::NextStep() {
     if (step < m_CanvasGroup.size())
       if (Engine::UI::CanvasGroup* control = m_CanvasGroup[step].Get()) FadeIn(*control);
     if (Engine::GameObject* panel = m_Step[step].Get()) panel->SetActive(true);
+    Engine::Log::Info("TutorialManager", "step {} of {}", step + 1, m_Step.size());
     return;
   }
+  Engine::Log::Info("TutorialManager", "the tutorial is done; the run begins");
   RemovePlaced();
   if (GameManager::Instance) GameManager::Instance->InGame();
   DataManager* data = DataManager::Instance;
