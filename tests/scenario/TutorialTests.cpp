@@ -134,6 +134,19 @@ TEST_F(TutorialTest, TheHandOverKeepsLivesAndPositionButResetsTheClockDashesAndH
   for (const auto& pip : dashes->m_DashUI) EXPECT_EQ(pip->Fill(), 1);
 }
 
+TEST_F(TutorialTest, AChangeOfControlsSwitchesTheHintsAtOnce) {
+  StartTutorial();
+  auto* move = panel(0).GetComponent<Vorlaine::Core::TutorialUI_Move>();
+  EXPECT_TRUE(move->m_KBM->ActiveSelf()) << "keyboard and mouse first";
+  EXPECT_FALSE(move->m_Controller->ActiveSelf());
+  input().OnInputChange.Raise("Gamepad");
+  EXPECT_TRUE(move->m_Controller->ActiveSelf());
+  EXPECT_FALSE(move->m_KBM->ActiveSelf());
+  input().OnInputChange.Raise("KBM");
+  EXPECT_TRUE(move->m_KBM->ActiveSelf());
+  EXPECT_FALSE(move->m_Controller->ActiveSelf());
+}
+
 // A tutorial that can never end (fewer places than kills) is refused at load; whatever the
 // steps left in the arena is gone at the hand-over.
 TEST(TutorialLayoutFile, FewerPlacesThanKillsAndMalformedPlacesAreRefusedNamingTheField) {
