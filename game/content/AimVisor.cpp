@@ -37,9 +37,9 @@ void AddAimVisor(Engine::Scene& scene) {
   GameObject& canvas = UiKit::Canvas(scene, "CNV_Visor", VISOR_SORT_ORDER);
   auto& visor = canvas.AddComponent<Shooter::UI::CanvasVisor>();
   visor.m_Group = canvas.AddComponent<Engine::UI::CanvasGroup>();
-  visor.m_Cursor = Sprite::Triangle({0.7f, 1}).Outlined(0.08f);
+  visor.m_Cursor = Sprite::Triangle({0.7f * RETICLE, RETICLE}).Outlined(5);
   visor.m_Visor = Sprite::Ring(1, 0.82f);
-  visor.m_VisorOnOverwhelmed = Sprite::Star(4, 0.45f, 1).Outlined(0.08f);
+  visor.m_VisorOnOverwhelmed = Sprite::Star(4, 0.45f, RETICLE).Outlined(5);
   Engine::UI::Image& reticle = Picture(scene, canvas, "Reticle", RETICLE, visor.m_Visor);
   reticle.SetColor(Engine::Color(1, 1, 1, 0.85f));
   visor.m_CursorVisual = reticle;

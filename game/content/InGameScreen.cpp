@@ -68,7 +68,7 @@ void AddDashes(Engine::Scene& scene, GameObject& canvas) {
   auto& dashes = row.GetGameObject().AddComponent<Shooter::UI::DashUI>();
   dashes.m_Parent = row.GetGameObject().GetTransform();
   dashes.m_DashUIPrefab = Engine::ObjectTemplate("DashPip", [](GameObject& root) {
-    PipImage(root, DASH_PIP, Engine::Sprite::Circle(1).Outlined(0.08f)).SetColor(Engine::Color(1, 1, 1, 0.3f));
+    PipImage(root, DASH_PIP, Engine::Sprite::Circle(DASH_PIP).Outlined(3)).SetColor(Engine::Color(1, 1, 1, 0.3f));
     GameObject& fillObject = root.GetScene().CreateObject("Fill", &root.GetTransform());
     Engine::UI::Image& fill = PipImage(fillObject, DASH_PIP, Engine::Sprite::Circle(1));
     fill.SetType(Engine::UI::ImageType::Filled);

@@ -74,7 +74,7 @@ std::vector<Engine::Ref<GameObject>> Ticks(Engine::Scene& scene, GameObject& pro
     const glm::vec2 at{(static_cast<float>(i) + 0.5f) * step - PROGRESS.x / 2, 0};
     GameObject& slot = Rect(scene, progress, "Slot", {0.5f, 0.5f}, at, {TICK, TICK}).GetGameObject();
     auto& ring = slot.AddComponent<Engine::UI::Image>();
-    ring.SetSprite(Engine::Sprite::Circle(1).Outlined(0.12f));
+    ring.SetSprite(Engine::Sprite::Circle(TICK).Outlined(4));
     ring.SetColor(Engine::Color(1, 1, 1, 0.85f));
     ring.SetRaycastTarget(false);
     GameObject& tick = Rect(scene, slot, "Tick", {0.5f, 0.5f}, {0, 0}, {TICK - 12, TICK - 12}).GetGameObject();
