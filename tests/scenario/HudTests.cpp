@@ -2,6 +2,8 @@
 // roll, the wave counter, the music credit and the aim reticle.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -165,6 +167,27 @@ TEST_F(HudTest, TheReticleStandsAheadOfTheShipAndStaysWhereItLastPointed) {
   game().Menu();
   Play(1);
   EXPECT_FALSE(visor->m_CursorVisual->Enabled()) << "no reticle in the menus";
+}
+
+TEST_F(HudTest, TheOverwhelmStateDimsTheReticleAndSwapsItsSpriteOnlyInARun) {
+  auto* visor = scene.FindObjectOfType<CanvasVisor>();
+  ASSERT_NE(visor, nullptr);
+  auto shape = [&] { return visor->m_CursorVisual->GetSprite().kind; };
+  const struct {
+    std::function<void()> enter;
+    Engine::ShapeKind during;
+  } cases[] = {{[] {}, visor->m_VisorOnOverwhelmed.kind}, {[this] { game().Tutorial(); }, visor->m_Visor.kind}};
+  ASSERT_NE(visor->m_VisorOnOverwhelmed.kind, visor->m_Visor.kind);
+  for (const auto& c : cases) {
+    c.enter();
+    Play(1);
+    ship().OnOverHeat.Raise();
+    EXPECT_FLOAT_EQ(visor->m_Group->Alpha(), 0.9f);
+    EXPECT_EQ(shape(), c.during);
+    ship().OnEndOverHeat.Raise();
+    EXPECT_FLOAT_EQ(visor->m_Group->Alpha(), 1);
+    EXPECT_EQ(shape(), visor->m_Visor.kind);
+  }
 }
 
 }  // namespace
