@@ -31,6 +31,7 @@ struct AppOptions {
   std::string soundOut;
   bool quickstart = false;
   int quickstartShip = 0;
+  bool tutorial = false;  // with quickstart: a save without the tutorial done plays it first
   std::string bullet;
   bool profile = false;
   bool fullscreen = false;

@@ -77,7 +77,8 @@ void AutoPilot::Update() {
   const Core::GameManager* game = Core::GameManager::Instance;
   PlayerBehaviour* ship = PlayerBehaviour::Instance;
   if (m_PlayerTookOver || !InputManager::Instance || !game || !ship) return;
-  if (game->CurrentState != Core::State::INGAME || ship->LifePoints() <= 0) {
+  const bool flying = game->CurrentState == Core::State::INGAME || game->CurrentState == Core::State::TUTORIAL;
+  if (!flying || ship->LifePoints() <= 0) {
     LetGo();
     return;
   }

@@ -193,6 +193,7 @@ GameContent LoadGameContent() {
   content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});
   content.texts = Localization::TextTable::Load(Engine::AssetsDirectory() / "texts");
   content.progressionTexts = Shooter::LoadProgressionTexts(Engine::AssetsDirectory() / "texts");
+  content.tutorial = Core::TutorialLayout::Load(Engine::AssetsDirectory() / "tutorial.json");
   return content;
 }
 
@@ -200,7 +201,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddSystems(scene);
   GameObject& managers = AddManagers(scene, content);
   GameObject& controls = AddInput(scene, content);
-  AddScreens(scene, managers, controls, content.texts);
+  AddScreens(scene, managers, controls, content);
   AddProgressionScreens(scene, *managers.GetComponent<Core::InterfaceManager>(), content.ships);
   AddCameraRig(scene);
   AddArenaBackdrop(scene);

@@ -68,6 +68,8 @@ TEST(CommandLineTest, Defaults) {
   const ParseResult q = ParseCommandLine({"--quickstart", "--headless"});
   EXPECT_EQ(q.error, "");
   EXPECT_EQ(q.options.quickstartShip, 0);
+  EXPECT_FALSE(q.options.tutorial);
+  EXPECT_TRUE(ParseCommandLine({"--quickstart", "--tutorial"}).options.tutorial);
 }
 
 TEST(CommandLineTest, BadLinesNameTheProblem) {
@@ -85,6 +87,7 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--render-sound", "Hit"}, "--render-sound needs --out FILE.wav"},
       {{"--at", "5"}, "--at goes with --screenshot"},
       {{"--bullet", "MINE"}, "--bullet goes with --quickstart"},
+      {{"--tutorial"}, "--tutorial goes with --quickstart"},
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--app-event", "sleep"}, "--app-event needs 'background' or 'quit'"},
       {{"--gallery", ""}, "--gallery needs a folder"},
