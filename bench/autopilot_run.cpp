@@ -33,6 +33,7 @@
 #include "game/content/GameScene.h"
 #include "game/content/RunReport.h"
 #include "game/module/audio/GameAudio.h"
+#include "game/shooter/enemies/EnemyManager.h"
 #include "game/shooter/player/SpaceShipData.h"
 
 namespace {
@@ -66,7 +67,8 @@ struct Platform {
 // with a pilot that survives them, nothing more happens.
 bool RanOutOfWaves(const Content::RunReport& report, const Shooter::SpaceShipData& ship) {
   const auto& waves = report.Waves();
-  return !waves.empty() && waves.back().seconds && waves.back().number == static_cast<int>(ship.Waves.size());
+  const int listed = static_cast<int>(ship.Waves.size());
+  return listed < Shooter::EnemyManager::WAVE_LIMIT && !waves.empty() && waves.back().seconds && waves.back().number == listed;
 }
 
 Flown Fly(int ship, uint32_t seed) {

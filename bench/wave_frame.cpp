@@ -27,6 +27,7 @@
 #include "game/shooter/input/InputManager.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/ShootBehaviour.h"
+#include "support/BusyArena.h"
 #include "support/HeapCounter.h"
 #include "support/StageTimes.h"
 
@@ -36,58 +37,13 @@ using namespace Vorlaine;
 using Module::Pooling::PoolManager;
 using Module::Pooling::PoolType;
 
-constexpr float FRAME = 1.0f / 60.0f;
+using BusyArena::Busy;
+using BusyArena::Crowd;
+using BusyArena::FRAME;
 
-struct Crowd {
-  PoolType type;
-  int alive;
-};
 constexpr Crowd CROWD[] = {{PoolType::ENEMY_DEFAULT, 36}, {PoolType::ENEMY_DISTANCE, 8}, {PoolType::ENEMY_SHIELD, 6}};
-
-// Flies the ship round a circle through the movement joystick, and sends a new enemy in
-// from the arena's edge for every one that dies.
-class Reinforcements : public Engine::Component {
- public:
-  static constexpr float TURN_RATE = 1.5f;  // radians per second: a circle of about 6 units
-
-  void Update() override {
-    m_Angle += TURN_RATE * FRAME;
-    auto& stick = *Shooter::InputManager::Instance->m_MovementJoystick;
-    stick.AnchorOnScreen({480, 540});
-    stick.MoveTo(glm::vec2(480, 540) + glm::vec2(-std::sin(m_Angle), std::cos(m_Angle)) * stick.m_MaxRadius);
-    Shooter::PlayerBehaviour::Instance->m_Invincible = true;
-    for (const Crowd& c : CROWD) {
-      while (PoolManager::Instance->PoolField(c.type)->BusyCount() < c.alive) {
-        Engine::GameObject* enemy = PoolManager::Instance->PoolTake(c.type);
-        if (!enemy) return;
-        const glm::vec2 edge = glm::normalize(Engine::Random::OnUnitCircle()) * glm::vec2(11, 5.5f);
-        enemy->GetTransform().SetPosition(glm::vec3(edge, 0));
-      }
-    }
-  }
-
- private:
-  float m_Angle = 0;
-};
-
-int Busy(PoolType type) { return PoolManager::Instance->PoolField(type)->BusyCount(); }
-
-// Some lists keep the size of the busiest moment they have met: Box2D's buffer of candidate
-// pairs (the crowd piles up on the ship now and then, each time a little higher) and the
-// sound manager's queue of each sound's live instances (up to the sound's cap). The warm-up
-// meets those moments once: the whole crowd on one spot, every sound of the scene at its cap.
-void BusiestMoment(Engine::Scene& scene) {
-  using Shooter2D::AudioEvents;
-  for (AudioEvents sound : {AudioEvents::Hit, AudioEvents::Explosion, AudioEvents::Shoot})
-    for (int i = 0; i < 10; ++i) Module::Audio::AudioManager::Play(sound);
-  std::vector<Engine::Transform*> crowd;
-  for (PoolType t : {PoolType::ENEMY_DEFAULT, PoolType::ENEMY_DISTANCE, PoolType::ENEMY_SHIELD, PoolType::BULLET_ENEMY})
-    for (Engine::Transform* copy : PoolManager::Instance->PoolField(t)->GetTransform().Children())
-      if (copy->GetGameObject().ActiveSelf()) crowd.push_back(copy);
-  const glm::vec3 spot = Shooter::PlayerBehaviour::Instance->GetTransform().Position();
-  for (Engine::Transform* t : crowd) t->SetPosition(spot);
-  scene.Frame(FRAME);
-}
+constexpr PoolType PILED[] = {PoolType::ENEMY_DEFAULT, PoolType::ENEMY_DISTANCE, PoolType::ENEMY_SHIELD, PoolType::BULLET_ENEMY};
+constexpr Shooter2D::AudioEvents SOUNDS[] = {Shooter2D::AudioEvents::Hit, Shooter2D::AudioEvents::Explosion, Shooter2D::AudioEvents::Shoot};
 
 void BM_BusiestWaveFrame(benchmark::State& state) {
   Engine::Log::SetQuiet(true);
@@ -111,13 +67,13 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
   for (int i = 0; i < 60 * 9; ++i) scene.Frame(FRAME);  // the wave has spawned
   // Kills no longer end the wave.
   if (Shooter::WaveInfo::Instance) Shooter::WaveInfo::Instance->m_EnemyCount = INT_MAX;
-  scene.CreateObject("Reinforcements").AddComponent<Reinforcements>();
+  scene.CreateObject("Reinforcements").AddComponent<BusyArena::Reinforcements>().m_Crowd = CROWD;
   scene.FindObjectOfType<Shooter::ShootBehaviour>()->m_OverwhelmPerShoot = 0;
   // Two minutes of play: every pooled effect has been played once (its first play sizes its
   // particles), and the lists that grow to their busiest moment (the sounds playing at once,
   // the routines running) have met it.
   for (int i = 0; i < 60 * 120; ++i) scene.Frame(FRAME);
-  BusiestMoment(scene);
+  BusyArena::BusiestMoment(scene, PILED, SOUNDS);
   for (int i = 0; i < 60 * 10; ++i) scene.Frame(FRAME);
 
   StageTimes stages;

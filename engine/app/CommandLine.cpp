@@ -57,6 +57,7 @@ std::string Usage(const std::string& program) {
       "  --bullet KIND          with --quickstart: fire this bullet kind\n"
       "  --autopilot            the built-in pilot flies the run (a demo; any control\n"
       "                         you touch takes it back)\n"
+      "  --tutorial             with --quickstart: a first launch plays the tutorial first\n"
       "\n"
       "Scripted runs:\n"
       "  --headless             no window, no sound; frames are only simulated, and drawn\n"
@@ -76,7 +77,8 @@ std::string Usage(const std::string& program) {
       "  --render-sound EVENT   with --out FILE.wav: write one sound event and exit\n"
       "  --out FILE             output file of --render-sound\n"
       "  --profile              print the time of each frame stage at exit\n"
-      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n",
+      "  --app-event EVENT      deliver 'background' or 'quit' before the first frame\n"
+      "  --screen NAME          open on 'ships' (ship selection) or 'skills' (skill shop)\n",
       program, UNTIL_END_FRAMES);
 }
 
@@ -139,6 +141,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--app-event") {
       if (!value(v) || (v != "background" && v != "quit")) return fail("--app-event needs 'background' or 'quit'");
       o.appEvent = v == "background" ? ScriptedEvent::Background : ScriptedEvent::Quit;
+    } else if (a == "--screen") {
+      if (!value(o.screen) || (o.screen != "ships" && o.screen != "skills")) return fail("--screen needs 'ships' or 'skills'");
+    } else if (a == "--tutorial") {
+      o.tutorial = true;
     } else if (a == "--quickstart") {
       o.quickstart = true;
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -157,7 +163,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (o.startWave != 1 && !o.quickstart) return fail("--wave goes with --quickstart");
   if (o.untilEnd && !o.quickstart) return fail("--until-end goes with --quickstart");
   if (o.drawEveryFrame && !o.headless) return fail("--draw-every-frame goes with --headless");
+  if (!o.screen.empty() && o.quickstart) return fail("--screen and --quickstart each choose where the game opens");
   if (o.headless && o.frames < 0) o.frames = o.untilEnd ? UNTIL_END_FRAMES : 600;
+  if (o.tutorial && !o.quickstart) return fail("--tutorial goes with --quickstart");
   return r;
 }
 

@@ -31,6 +31,7 @@ struct AppOptions {
   std::string soundOut;
   bool quickstart = false;
   int quickstartShip = 0;
+  bool tutorial = false;  // with quickstart: a save without the tutorial done plays it first
   std::string bullet;
   bool profile = false;
   bool fullscreen = false;
@@ -45,6 +46,7 @@ struct AppOptions {
   bool untilEnd = false;
   std::string report;
   bool drawEveryFrame = false;
+  std::string screen;  // "ships" or "skills": open on that screen, as the menu's buttons do
 };
 
 // How long a headless run given --until-end may last without --frames: an hour of play.

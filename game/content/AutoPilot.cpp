@@ -76,7 +76,8 @@ void AutoPilot::Update() {
   const Core::GameManager* game = Core::GameManager::Instance;
   PlayerBehaviour* ship = PlayerBehaviour::Instance;
   if (m_PlayerTookOver || !InputManager::Instance || !game || !ship) return;
-  if (game->CurrentState != Core::State::INGAME || ship->LifePoints() <= 0) {
+  const bool flying = game->CurrentState == Core::State::INGAME || game->CurrentState == Core::State::TUTORIAL;
+  if (!flying || ship->LifePoints() <= 0) {
     LetGo();
     return;
   }
@@ -95,6 +96,7 @@ void AutoPilot::Fly(PlayerBehaviour& ship) {
   }
   const PilotSteering::Plan plan = m_Steering.Choose(me, m_Senses, m_Heading);
   m_Heading = plan.heading;
+  if (m_Senses.Threats().empty() && !m_Senses.Target() && Idle(me.position) && CanDash(ship)) m_DashNext = true;
   // A flank keeps a dash in hand for an escape.
   if (plan.dash && CanDash(ship) && (!plan.flank || ship.m_DashBehaviour->DashCount() > 1)) {
     m_Heading = *plan.dash;
@@ -131,6 +133,16 @@ bool AutoPilot::ShouldFire(const PlayerBehaviour& ship) {
   if (!m_Cooling && gauge >= HOLD_FIRE && !superWorth) m_Cooling = true;
   else if (m_Cooling && (gauge <= RESUME_FIRE || superWorth)) m_Cooling = false;
   return !m_Cooling;
+}
+
+bool AutoPilot::Idle(glm::vec2 position) {
+  m_IdleClock += Engine::Time::DeltaTime();
+  // A wide figure of eight.
+  const glm::vec2 toward = glm::vec2(8 * std::sin(m_IdleClock * 0.45f), 4 * std::sin(m_IdleClock * 0.9f)) - position;
+  if (glm::length(toward) > 0.3f) m_Heading = glm::normalize(toward);
+  if (m_IdleClock < m_NextIdleDash) return false;
+  m_NextIdleDash = m_IdleClock + IDLE_DASH;
+  return true;
 }
 
 bool AutoPilot::CanDash(const PlayerBehaviour& ship) const {

@@ -4,7 +4,8 @@
 // and dash button a player uses, seeing no faster than a player does (PilotSenses): it aims
 // at the nearest enemy (a boss is one), flies where no threat will be (PilotSteering),
 // dashes when every way ahead is hit or through a shielded enemy to its back, and lets the
-// gauge cool when an overheat would waste the ship's super-skill. Any control a player touches takes the ship back for good.
+// gauge cool when an overheat would waste the ship's super-skill; with nothing to fight it
+// weaves and dashes now and then. Any control a player touches takes the ship back for good.
 #include <random>
 
 #include <glm/vec2.hpp>
@@ -30,6 +31,9 @@ class AutoPilot : public Engine::Component {
   static constexpr float SUPER_REACH = 6;
   // Player bullets fly about this fast: the aim leads a moving target by the flight time.
   static constexpr float LEAD_SPEED = 16;
+  // With nothing to fight (before the first wave, in the tutorial) the pilot loosens up as
+  // a player does: it weaves round the arena and dashes this often.
+  static constexpr float IDLE_DASH = 2.5f;
   // A thumb's aim wanders this far either side (degrees), settling anew this often (s).
   static constexpr float AIM_WANDER = 5;
   static constexpr float AIM_SETTLE = 0.3f;
@@ -42,6 +46,8 @@ class AutoPilot : public Engine::Component {
   void Aim(const Shooter::PlayerBehaviour& ship, glm::vec2 position);
   bool ShouldFire(const Shooter::PlayerBehaviour& ship);
   bool CanDash(const Shooter::PlayerBehaviour& ship) const;
+  // The weave of a ship with nothing to fight; true when it is time for a dash.
+  bool Idle(glm::vec2 position);
   void LetGo();
 
   // The pilot's own chances, from the run's seed: it never draws from the game's generator.
@@ -51,6 +57,8 @@ class AutoPilot : public Engine::Component {
   glm::vec2 m_Heading{0};
   float m_AimOff = 0;  // radians
   float m_AimSettled = 0;
+  float m_IdleClock = 0;
+  float m_NextIdleDash = IDLE_DASH;
   bool m_Cooling = false;
   // A dash is pressed the frame after the stick points its way, as a thumb does.
   bool m_DashNext = false;

@@ -1,11 +1,16 @@
 #include "game/content/BossContent.h"
 
-#include <array>
 #include <fmt/format.h>
 #include <string_view>
 #include <utility>
 
+#include "game/content/EyeTemplate.h"
 #include "game/content/KnightTemplate.h"
+#include "game/content/MonsterTemplate.h"
+#include "game/content/UrsinTemplate.h"
+#include "game/shooter/skills/Library.h"
+#include "game/content/WormTemplate.h"
+#include "game/shooter/bosses/Boss_Worm.h"
 
 namespace Vorlaine::Content {
 
@@ -24,9 +29,44 @@ WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
   return {KnightTemplate(), 1, true};
 }
 
+// A boss that moves about the whole arena appears inside it.
+void RequireInArena(const WaveEntry& entry, const WaveContentPlace& place, std::string_view boss) {
+  using Shooter::Skills::Library;
+  const glm::vec2 p = place.position;
+  if (p.x < Library::ARENA_X.x || p.x > Library::ARENA_X.y || p.y < Library::ARENA_Y.x || p.y > Library::ARENA_Y.y)
+    entry.Fail(fmt::format("the {} appears at ({}, {}), outside the arena (x {}..{}, y {}..{})", boss, p.x, p.y, Library::ARENA_X.x,
+                           Library::ARENA_X.y, Library::ARENA_Y.x, Library::ARENA_Y.y));
+}
+
+WaveContent Monster(const WaveEntry& entry, const WaveContentPlace& place) {
+  RequireInArena(entry, place, "Monster");
+  return {MonsterTemplate(), 1};
+}
+
+WaveContent Ursin(const WaveEntry& entry, const WaveContentPlace& place) {
+  RequireInArena(entry, place, "Ursin");
+  return {UrsinTemplate(), 1};
+}
+
+WaveContent Worm(const WaveEntry& entry, const WaveContentPlace&) {
+  WormAreaLayout areas = WormAreas();
+  const std::string problem = Shooter::Boss_Worm::AreasProblem(areas.top.size(), areas.down.size(), areas.left.size(),
+                                                               areas.right.size(), areas.topDiag.size(), areas.downDiag.size());
+  if (!problem.empty()) entry.Fail(fmt::format("the Worm's template is unusable: {}", problem));
+  return {WormTemplate(std::move(areas)), 1};
+}
+
+WaveContent Eye(const WaveEntry&, const WaveContentPlace&) { return {EyeTemplate(), 1}; }
+
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
-// The bosses built so far; the others join with their templates.
-constexpr std::array<std::pair<std::string_view, Reader>, 1> BOSSES = {{{"Knight", &Knight}}};
+// The bosses built so far, one a line; the others join with their templates.
+constexpr std::pair<std::string_view, Reader> BOSSES[] = {
+    {"Knight", &Knight},
+    {"Monster", &Monster},
+    {"Ursin", &Ursin},
+    {"Worm", &Worm},
+    {"Eye", &Eye},
+};
 
 }  // namespace BossReading
 

@@ -9,6 +9,7 @@
 #include "game/content/Effects.h"
 #include "game/content/TemplateParts.h"
 #include "game/core/DataManager.h"
+#include "game/shooter/bosses/BaseBossBehaviour.h"
 #include "game/shooter/bosses/ExplosionBoss.h"
 #include "game/shooter/fx/TextBossColorSwitcher.h"
 
@@ -132,6 +133,12 @@ Engine::ObjectTemplate BossExplosionTemplate(float size) {
       explosion.m_LightEffect.push_back(std::move(effect));
     }
   });
+}
+
+void AddBossShow(Shooter::BaseBossBehaviour& boss, GameObject& group, const BossTitle& title, float roarReach) {
+  boss.m_PS_Roar = AddRoar(boss.GetTransform().Parent()->GetGameObject(), roarReach);
+  boss.m_TitleGroup = AddBossTitle(group, title);
+  boss.m_WhiteScreen = AddWhiteScreen(group);
 }
 
 }  // namespace Vorlaine::Content

@@ -5,6 +5,10 @@
 // its lights. Texts are in the language of the save record when the boss is spawned.
 #include "engine/core/ObjectTemplate.h"
 
+namespace Vorlaine::Shooter {
+class BaseBossBehaviour;
+}
+
 namespace Engine {
 class GameObject;
 class ParticleSystem;
@@ -33,5 +37,7 @@ Engine::UI::Image& AddWhiteScreen(Engine::GameObject& group);
 Engine::ParticleSystem& AddRoar(Engine::GameObject& at, float reach);
 // Sparks, a shockwave and three lights that come on one after the other.
 Engine::ObjectTemplate BossExplosionTemplate(float size);
+// Gives `boss` (two levels below `group`) its roar, title banner and white screen.
+void AddBossShow(Shooter::BaseBossBehaviour& boss, Engine::GameObject& group, const BossTitle& title, float roarReach);
 
 }  // namespace Vorlaine::Content

@@ -26,14 +26,17 @@
 #include "game/content/AutoPilot.h"
 #include "game/content/PoolContent.h"
 #include "game/content/OverwhelmTemplates.h"
+#include "game/content/OpeningScreen.h"
 #include "game/content/QuickStart.h"
 #include "game/content/RunReport.h"
 #include "game/content/Screens.h"
 #include "game/content/WaveContent.h"
+#include "game/content/progression/ProgressionScreens.h"
 #include "game/content/ShipTemplate.h"
 #include "game/content/SkillTemplates.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/InterfaceManager.h"
 #include "game/core/OptionsManager.h"
 #include "game/core/TimeManager.h"
 #include "game/localization/LocalizationManager.h"
@@ -52,6 +55,11 @@
 #include "game/shooter/input/InputWiring.h"
 #include "game/shooter/input/MouseControlKey.h"
 #include "game/shooter/player/SpaceShipDataLoader.h"
+#include "game/shooter/progression/AchievementBook.h"
+#include "game/shooter/progression/CurrencyManager.h"
+#include "game/shooter/progression/ScreenFocus.h"
+#include "game/shooter/progression/SteamSuccessManager.h"
+#include "game/shooter/progression/TimeGradeManager.h"
 #include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
 #include "game/shooter/skills/LifeDropManager.h"
@@ -84,6 +92,8 @@ void AddSystems(Scene& scene) {
   // The aim targets exist for the aim ray alone.
   for (int layer = 0; layer < 32; ++layer) {
     physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
+    // So are the Eye's obstacles, for its beam's ray, and the hazards' warnings, for the pilot.
+    physics.IgnoreLayerCollision(Layers::EYE_LASER_OBSTACLES, layer);
     physics.IgnoreLayerCollision(Layers::WARNINGS, layer);
   }
   Engine::AudioSystem::Of(scene);
@@ -106,6 +116,12 @@ GameObject& AddManagers(Scene& scene, GameContent& content) {
   managers.AddComponent<Shooter::Skills::LifeDropManager>().m_LifePrefab = LifePickUpTemplate();
   managers.AddComponent<Core::TimeManager>();
   managers.AddComponent<Core::PauseManager>();
+  managers.AddComponent<Shooter::TimeGradeManager>();
+  managers.AddComponent<Shooter::CurrencyManager>();
+  managers.AddComponent<Shooter::AchievementBook>();
+  managers.AddComponent<Shooter::SteamSuccessManager>();
+  managers.AddComponent<Shooter::ScreenFocus>();
+  managers.AddComponent<Shooter::ProgressionTexts>(content.progressionTexts);
   managers.AddComponent<Shooter::DAManager>();
   AddPools(scene, managers.AddComponent<Module::Pooling::PoolManager>());
   // The sequencer's object is the parent of the running wave; at the origin, so the wave
@@ -179,6 +195,8 @@ GameContent LoadGameContent() {
   // The input front-end is wired to these; a file without them is refused here, by name.
   content.controls->Require("Player", {"Movement", "Dash", "Shoot", "Aim", "Pause"}, {"Gamepad", "KBM"});
   content.texts = Localization::TextTable::Load(Engine::AssetsDirectory() / "texts");
+  content.progressionTexts = Shooter::LoadProgressionTexts(Engine::AssetsDirectory() / "texts");
+  content.tutorial = Core::TutorialLayout::Load(Engine::AssetsDirectory() / "tutorial.json");
   return content;
 }
 
@@ -186,7 +204,8 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   AddSystems(scene);
   GameObject& managers = AddManagers(scene, content);
   GameObject& controls = AddInput(scene, content);
-  AddScreens(scene, managers, controls, content.texts);
+  AddScreens(scene, managers, controls, content);
+  AddProgressionScreens(scene, *managers.GetComponent<Core::InterfaceManager>(), content.ships);
   AddCameraRig(scene);
   AddArenaBackdrop(scene);
   scene.Instantiate(ShipTemplate());
@@ -194,6 +213,7 @@ void GameScene::Build(Scene& scene, GameContent& content, const Engine::AppOptio
   // Nobody holds the controls of a headless quick start.
   if (options.autopilot || (options.headless && options.quickstart)) scene.CreateObject("AutoPilot").AddComponent<AutoPilot>();
   if (!options.report.empty()) scene.CreateObject("RunReport").AddComponent<RunReport>();
+  AddOpeningScreen(scene, options.screen);
 }
 
 }  // namespace Vorlaine::Content

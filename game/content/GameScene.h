@@ -6,8 +6,10 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/input/InputActionAsset.h"
+#include "game/core/TutorialLayout.h"
 #include "game/localization/TextTable.h"
 #include "game/shooter/player/SpaceShipData.h"
+#include "game/shooter/progression/ProgressionTexts.h"
 #include "game/shooter/skills/BaseSkillData.h"
 
 namespace Engine {
@@ -22,9 +24,11 @@ struct GameContent {
   std::vector<Shooter::Skills::BaseSkillData> skills;
   std::unique_ptr<Engine::InputActionAsset> controls;  // handed to the player's input
   Localization::TextTable texts;
+  Shooter::TextTable progressionTexts;  // of the progression screens
+  Core::TutorialLayout tutorial;
 };
 
-// Reads the ship, wave, skill, controls and text files; throws with a message naming the file
+// Reads the ship, wave, skill, controls, text and tutorial files; throws with a message naming the file
 // and entry.
 GameContent LoadGameContent();
 

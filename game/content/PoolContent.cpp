@@ -3,8 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/content/EyeTemplate.h"
 #include "game/content/KnightTemplate.h"
+#include "game/content/MonsterTemplate.h"
+#include "game/content/WormTemplate.h"
 #include "game/content/ProjectileTemplates.h"
+#include "game/content/UrsinTemplate.h"
 #include "game/module/pooling/ObjectPool.h"
 #include "game/module/pooling/PoolManager.h"
 
@@ -39,6 +43,10 @@ void AddPools(Engine::Scene& scene, Module::Pooling::PoolManager& manager) {
   ApplyProjectilePools(manager, &root.GetTransform());
   ApplyPools(manager, EnemyPools(), &root.GetTransform());
   ApplyPools(manager, BossPools(), &root.GetTransform());
+  ApplyPools(manager, MonsterPools(), &root.GetTransform());
+  ApplyPools(manager, UrsinPools(), &root.GetTransform());
+  ApplyPools(manager, WormPools(), &root.GetTransform());
+  ApplyPools(manager, EyePools(), &root.GetTransform());
 }
 
 }  // namespace Vorlaine::Content

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/content/GameScene.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/enemies/EnemyManager.h"
 #include "game/shooter/fx/DAManager.h"
@@ -44,6 +45,12 @@ void QuickStart::Start() {
   Shooter::DAManager::Instance->ChangeDA(m_Ship);
   Engine::Log::Info("QuickStart", "flying {} with {}{}", m_Ship.SpaceShipName_ENG, Module::Pooling::ToString(m_Ship.BulletType),
                     m_StartWave > 1 ? fmt::format(" from wave {}", m_StartWave) : "");
+  // A first launch goes through the tutorial, as a launch from the ship selection does.
+  Core::DataManager* data = Core::DataManager::Instance;
+  if (m_Tutorial && data && !data->Data().Tutorial) {
+    game.Tutorial();
+    return;
+  }
   game.InGame();
   // The run has just counted its waves from 0; its first wave, a second from now, is this one.
   Shooter::EnemyManager::Instance->m_WaveIndex = m_StartWave - 1;
@@ -57,7 +64,8 @@ void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engin
     throw std::invalid_argument(fmt::format("--wave {}: {} has {} waves", options.startWave, ship->SpaceShipName_ENG, ship->Waves.size()));
   Shooter::SpaceShipData chosen = *ship;
   if (!options.bullet.empty()) chosen.BulletType = PlayerBullet(options.bullet);
-  scene.CreateObject("QuickStart").AddComponent<QuickStart>(std::move(chosen), options.startWave, options.untilEnd);
+  scene.CreateObject("QuickStart").AddComponent<QuickStart>(std::move(chosen), options.startWave, options.untilEnd).m_Tutorial =
+      options.tutorial;
 }
 
 }  // namespace Vorlaine::Content

@@ -1,7 +1,8 @@
 #pragma once
 // Skips the menus: picks a ship (and, if asked, its bullet kind) and starts a run, driving
 // the state machine as the ship selection screen would. A scripted run may begin at a later
-// wave (the ones before it are skipped, not played) and stop the program when the run ends.
+// wave (the ones before it are skipped, not played) and stop the program when the run ends;
+// with m_Tutorial, a save that has not done the tutorial starts in it.
 #include "engine/app/CommandLine.h"
 #include "engine/core/Component.h"
 #include "game/shooter/player/SpaceShipData.h"
@@ -21,6 +22,8 @@ class QuickStart : public Engine::Component {
   // After every manager has started, as the selection screen acts on a later frame.
   int ExecutionOrder() const override { return 1000; }
   void Start() override;
+
+  bool m_Tutorial = false;
 
  private:
   Shooter::SpaceShipData m_Ship;

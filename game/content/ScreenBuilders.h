@@ -9,6 +9,13 @@
 #include "game/content/Screens.h"
 #include "game/core/Language.h"
 
+namespace Vorlaine::Core {
+struct TutorialLayout;
+}
+namespace Vorlaine::Localization {
+class TextTable;
+}
+
 namespace Vorlaine::Content {
 
 // The intro: the save notice with its spinner, then the headphone notice, over a loading
@@ -23,6 +30,18 @@ void AddPauseScreen(Engine::Scene& scene, Engine::GameObject& canvas, const Loca
 // The settings: the effect volume, music volume and language rows, and the back button
 // that saves and returns to the menu.
 void AddSettingsScreen(Engine::Scene& scene, Engine::GameObject& canvas, const Localization::TextTable& texts);
+// The in-game screen: the lives and dash charges in the top left corner, the overwhelm
+// gauge in the middle, the wave counter and the run clock in the top right corner, and the
+// music credit along the bottom at the start of a run.
+void AddInGameScreen(Engine::Scene& scene, Engine::GameObject& canvas, const Localization::TextTable& texts);
+// The aim reticle on a canvas of its own, over the in-game screen, and the world sprite
+// under the mouse pointer.
+void AddAimVisor(Engine::Scene& scene);
+// The tutorial's three step panels (move, dash, shoot) and its manager on `managers`; the
+// targets stand where `layout` says and the steps reveal the joysticks of `controls`.
+void AddTutorialScreen(Engine::Scene& scene, Engine::GameObject& canvas, Engine::GameObject& managers,
+                       Engine::GameObject& controls, const Localization::TextTable& texts,
+                       const Core::TutorialLayout& layout);
 // The credits: the game's name and what it is, then every library it is built on with its
 // licence, scrolling up; a back button in the corner.
 void AddCreditsScreen(Engine::Scene& scene, Engine::GameObject& canvas, const Localization::TextTable& texts);

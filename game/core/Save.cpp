@@ -4,12 +4,14 @@
 
 namespace Vorlaine::SaveSystem {
 
-void Save::Store(const BaseData& record, std::string_view keyName) {
+bool Save::Store(const BaseData& record, std::string_view keyName) {
   try {
     std::string text = Serializer::Serialize(record, m_SaveType ? *m_SaveType : record.Type());
     Engine::KeyValueStore::Instance().SetString(keyName, text);
+    return true;
   } catch (const std::exception& e) {
     Engine::Log::Error("Save", "could not store \"{}\": {}", keyName, e.what());
+    return false;
   }
 }
 

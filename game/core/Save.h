@@ -33,9 +33,9 @@ class Save {
   template <class T>
   static T Load(std::function<void()> whenLoad = nullptr, std::string_view keyName = KEYNAME);
 
-  // Replaces the text under `keyName`. A store that fails is logged; the record stays in
-  // memory for the next write.
-  static void Store(const BaseData& record, std::string_view keyName);
+  // Replaces the text under `keyName`. A store that fails is logged and returns false; the
+  // record stays in memory for the next write.
+  static bool Store(const BaseData& record, std::string_view keyName);
 
   static void Delete(std::string_view keyName);
   static void DeleteKey(std::string_view keyName);

@@ -9,6 +9,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "engine/storage/UserDataDirectory.h"
+
 extern char** environ;
 
 namespace {
@@ -63,4 +66,11 @@ std::filesystem::path FreshDataDir(std::string_view name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir) {
+  Engine::SetUserDataDirectory(dataDir);
+  std::filesystem::path file = Engine::SqliteKeyValueStore::DefaultFile();
+  Engine::SetUserDataDirectory({});
+  return file;
 }

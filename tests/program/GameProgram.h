@@ -24,3 +24,5 @@ ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatche
 
 // An empty folder for one test's data, under the build's program test folder.
 std::filesystem::path FreshDataDir(std::string_view name);
+// The store file the game keeps in `dataDir`.
+std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir);

@@ -1,12 +1,16 @@
 # Runs the game program as a player or a script would and checks how it ends.
 #   cmake -DGAME=<program> -DARGS=<arguments joined by '|'> -DEXPECT_EXIT=<code> [-DEXPECT_OUTPUT=<regex>]
 #         [-DEXPECT_FILE=<path> [-DEXPECT_PNG_SIZE=<W>x<H>]] [-DWORK_DIR=<dir>]
-#         [-DBROKEN_ASSET=<path under assets/> -DBROKEN_TEXT=<text> -DSCRATCH=<dir>] -P RunGame.cmake
+#         [-DBROKEN_ASSET=<path under assets/> -DBROKEN_TEXT=<text> -DSCRATCH=<dir>]
+#         [-DFRESH_DATA=<dir>] -P RunGame.cmake
 # With BROKEN_ASSET the game reads a copy of the assets in SCRATCH where that file holds
-# BROKEN_TEXT.
+# BROKEN_TEXT. FRESH_DATA is emptied first: a first launch.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 if(DEFINED EXPECT_FILE)
   file(REMOVE ${EXPECT_FILE})
+endif()
+if(DEFINED FRESH_DATA)
+  file(REMOVE_RECURSE ${FRESH_DATA})
 endif()
 if(NOT DEFINED WORK_DIR)
   set(WORK_DIR .)

@@ -6,7 +6,6 @@
 
 #include "GameProgram.h"
 #include "engine/storage/SqliteKeyValueStore.h"
-#include "engine/storage/UserDataDirectory.h"
 #include "game/core/Data.h"
 #include "game/core/Serializer.h"
 
@@ -14,13 +13,6 @@ using Vorlaine::Core::Data;
 using Vorlaine::SaveSystem::Serializer;
 
 namespace {
-
-std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir) {
-  Engine::SetUserDataDirectory(dataDir);
-  std::filesystem::path file = Engine::SqliteKeyValueStore::DefaultFile();
-  Engine::SetUserDataDirectory({});
-  return file;
-}
 
 Data AFullSave() {
   Data save;

@@ -7,7 +7,7 @@
 #include "game/core/Save.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedText.h"
-#include "support/MenuFixture.h"
+#include "support/TutorialFixture.h"
 
 namespace {
 
@@ -64,5 +64,23 @@ INSTANTIATE_TEST_SUITE_P(Launches, LanguageTest,
                              Launch{"EnglishAfterTutorial", "fr_CA.UTF-8", true, Language::ENGLISH, Language::ENGLISH},
                              Launch{"FrenchAfterTutorial", "en_US.UTF-8", true, Language::FRANCAIS, Language::FRANCAIS}),
                          [](const ::testing::TestParamInfo<Launch>& info) { return std::string(info.param.name); });
+
+// A first launch on a French device, played through the tutorial: the record is saved with
+// the tutorial done and the device's language, which the launches above then keep.
+class FirstLaunchTest : public TutorialFixture {
+ protected:
+  FirstLaunchTest() : TutorialFixture([] { m_Locale = std::make_unique<DeviceLocale>("fr_FR.UTF-8"); }) {}
+  ~FirstLaunchTest() override { m_Locale.reset(); }
+
+  static inline std::unique_ptr<DeviceLocale> m_Locale;
+};
+
+TEST_F(FirstLaunchTest, FinishingTheTutorialStoresItDoneInTheDevicesLanguage) {
+  PlayTutorial();
+  ASSERT_EQ(game().CurrentState, Vorlaine::Core::State::INGAME);
+  const auto stored = Vorlaine::SaveSystem::Save::Load<Vorlaine::Core::Data>();
+  EXPECT_TRUE(stored.Tutorial);
+  EXPECT_EQ(stored.CurrentLanguage, Language::FRANCAIS);
+}
 
 }  // namespace

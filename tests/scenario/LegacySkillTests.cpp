@@ -19,7 +19,7 @@ namespace {
 using namespace Vorlaine::Shooter;
 using Vorlaine::Module::Audio::AudioManager;
 
-constexpr int LEGEND = 5;
+constexpr int LEGEND_INDEX = 5;
 
 class LegacySkillTest : public SkillFixture {
  protected:
@@ -29,11 +29,11 @@ class LegacySkillTest : public SkillFixture {
     for (int i = 0; i < 15; ++i)
       waves += std::string(i ? "," : "") + R"({"EnemyCount": 1, "Parts": [{"Position": [-9, 4], "DelayBeforeLaunch": 0,
           "DelayBeforeAppear": 0.1, "Enemies": [{"Kind": "Follower"}]}]})";
-    content.ships.at(LEGEND).Waves =
+    content.ships.at(LEGEND_INDEX).Waves =
         WaveLoader::Parse(waves + "]}", "test waves", Vorlaine::Content::WaveSettings());
     save().FirstOverheat = true;
     listening.push_back(sequencer().OnNewWave.Subscribe([this](int wave) { this->wave = wave; }));
-    StartRun(LEGEND);
+    StartRun(LEGEND_INDEX);
   }
   // The one skill the holder has.
   Engine::GameObject* Held() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Cursor.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/shooter/ui/SettingBars.h"
@@ -27,8 +28,9 @@ const Shape SHAPES[] = {{"16:9", {1920, 1080}}, {"19.5:9", {2340, 1080}}, {"4:3"
 
 class ScreenLayoutTest : public MenuFixture {
  protected:
-  // Checks the screen shown on `canvas` at every shape.
-  void CheckScreen(const char* canvas) {
+  // Checks the screen shown on `canvas` at every shape; with `images`, its pictures too (a
+  // screen without a full-screen backdrop: the HUD).
+  void CheckScreen(const char* canvas, bool images = false) {
     for (const Shape& shape : SHAPES) {
       SetScreen(shape.pixels);
       Play(2);
@@ -58,6 +60,10 @@ class ScreenLayoutTest : public MenuFixture {
           continue;  // the credits roll through the whole screen
         EXPECT_TRUE(Inside(safe, Ink(*label))) << label->GetText() << " on " << where;
       }
+      std::vector<Engine::UI::Image*> pictures;
+      if (images) Object(canvas).GetComponentsInChildren(pictures);
+      for (auto* picture : pictures)
+        EXPECT_TRUE(Inside(safe, ScreenRect(picture->GetGameObject()))) << picture->GetGameObject().Name() << " on " << where;
       if (!targets.empty()) {
         Engine::GameObject* selected = events().CurrentSelectedGameObject();
         ASSERT_NE(selected, nullptr) << where;
@@ -96,8 +102,13 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryShape) {
   game().Credits();
   PlaySeconds(0.5f);
   CheckScreen("CNV_Credits");
+  game().Menu();
+  game().Tutorial();
+  PlaySeconds(3.5f);
+  CheckScreen("CNV_Tutorial");
   StartRun(0);
-  PlaySeconds(0.5f);
+  PlaySeconds(3);  // the gauges have popped in, the first wave is on
+  CheckScreen("CNV_InGame", true);
   Press(SDL_SCANCODE_ESCAPE);
   PlaySeconds(0.7f);
   CheckScreen("CNV_Pause");

@@ -20,6 +20,8 @@
 
 class ArenaFixture : public GameSceneFixture {
  protected:
+  using GameSceneFixture::GameSceneFixture;
+
   using PoolType = Vorlaine::Module::Pooling::PoolType;
 
   // The first ship's run plays these waves (a wave file's text), read as the game reads them.

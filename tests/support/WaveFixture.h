@@ -20,11 +20,11 @@ class WaveFixture : public GameSceneFixture {
   // One wave holding `content` (a content entry such as "\"Hazard\": {...}") at `position`,
   // spawned on the second frame. Its one kill is a follower that comes two minutes later,
   // so the wave stays while a test watches what it spawned.
-  static std::string OneWave(std::string_view content, glm::vec2 position = {0, 0}) {
-    return fmt::format(R"({{"Waves": [{{"EnemyCount": 1, "Parts": [
+  static std::string OneWave(std::string_view content, glm::vec2 position = {0, 0}, int enemyCount = 1) {
+    return fmt::format(R"({{"Waves": [{{"EnemyCount": {}, "Parts": [
         {{"Position": [{}, {}], "DelayBeforeLaunch": 0, "DelayBeforeAppear": 0, {}}},
         {{"Position": [0, 5], "DelayBeforeLaunch": 120, "DelayBeforeAppear": 0, "Enemies": [{{"Kind": "Follower"}}]}}]}}]}})",
-                       position.x, position.y, content);
+                       enemyCount, position.x, position.y, content);
   }
 
   Vorlaine::Shooter::EnemyManager& sequencer() { return *Vorlaine::Shooter::EnemyManager::Instance; }

@@ -139,7 +139,9 @@ void BaseBossBehaviour::DestroyEffect() {
     return;
   }
   Invoke("EnemyKilled", KILL_REPORT_DELAY, [this] { EnemyKilled(); });
-  GetScene().Destroy(GetGameObject(), REMOVAL_DELAY);
+  // The whole fight goes (its places, areas and obstacles with the boss): nothing of it
+  // may stay for the next waves and runs once its boss, which would remove it, is gone.
+  GetScene().Destroy(SpawnedGroup(), REMOVAL_DELAY);
 }
 
 void BaseBossBehaviour::DeathBurst(const glm::quat& explosionRotation) {

@@ -33,6 +33,11 @@ class Image;
 
 namespace Vorlaine::Shooter {
 
+namespace BossParts {
+// The flash's test: below SAME_COLOR apart, summed over the four channels.
+bool SameColor(const Engine::Color& a, const Engine::Color& b);
+}  // namespace BossParts
+
 class BaseBossBehaviour : public Engine::Component, public IBossDamageable {
  public:
   // Below this sum of squared channel differences two colours are the same.
@@ -106,5 +111,10 @@ class BaseBossBehaviour : public Engine::Component, public IBossDamageable {
   // The canvas the white screen is drawn on.
   Engine::GameObject* WhiteScreenCanvas() const;
 };
+
+namespace BossParts {
+// Below BaseBossBehaviour::SAME_COLOR apart: a boss's flash test.
+bool SameColor(const Engine::Color& a, const Engine::Color& b);
+}  // namespace BossParts
 
 }  // namespace Vorlaine::Shooter

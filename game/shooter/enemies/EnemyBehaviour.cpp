@@ -19,6 +19,7 @@
 #include "game/shooter/fx/DAManager.h"
 #include "game/shooter/fx/Shaker.h"
 #include "game/shooter/player/PlayerBehaviour.h"
+#include "game/shooter/progression/SteamSuccessManager.h"
 #include "game/shooter/projectiles/BouncingBall.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 #include "game/shooter/skills/Library.h"
@@ -179,7 +180,11 @@ void EnemyBehaviour::DestroyEffect() {
   DeathFeedback();
   const glm::vec3 position = GetTransform().Position();
   if (PoolManager::Instance) PoolManager::Instance->PoolReturn(m_Type, GetGameObject());
-  // The achievement counters are called here once their manager exists.
+  if (SteamSuccessManager* achievements = SteamSuccessManager::Instance) {
+    if (m_Type == PoolType::ENEMY_DEFAULT) achievements->FollowerKilled();
+    else if (m_Type == PoolType::ENEMY_SHIELD) achievements->ProtectorKilled();
+    else if (m_Type == PoolType::ENEMY_DISTANCE) achievements->ShooterKilled();
+  }
   if (Skills::LifeDropManager::Instance) Skills::LifeDropManager::Instance->DropLife(position);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/TutorialManager.h"
 #include "game/shooter/projectiles/BulletBehaviour.h"
 
 namespace Vorlaine::Shooter {
@@ -12,6 +13,7 @@ namespace Vorlaine::Shooter {
 using Core::State;
 
 void TutorialEnemy::OnEnable() {
+  if (Core::TutorialManager::Instance) Core::TutorialManager::Instance->Place(GetGameObject());
   TakePaletteColors(false);
   Engine::DOKill(GetTransform());
   if (Engine::Transform* visual = m_Visual.Get()) {
@@ -45,8 +47,8 @@ void TutorialEnemy::TakeDamage(Engine::Transform& other, int damage) {
 
 void TutorialEnemy::DestroyEffect() {
   DeathFeedback();
-  // The tutorial's kill event is raised here once the tutorial exists.
   GetScene().Destroy(GetGameObject());
+  if (Core::TutorialManager::Instance) Core::TutorialManager::Instance->OnTutorialEnemyKill.Raise();
 }
 
 }  // namespace Vorlaine::Shooter

@@ -2,7 +2,7 @@
 // The tutorial's target: placed by the tutorial, not pooled. It stands still and turns to
 // face the ship in every state, takes bullets in the tutorial and in play, and dies into
 // the tutorial's kill event with no wave kill, no counter and no life drop. It never
-// listens to state changes, so whoever places it removes it.
+// listens to state changes: it hands itself to the tutorial, which removes it at the end.
 #include "game/shooter/enemies/EnemyBehaviour.h"
 
 namespace Vorlaine::Shooter {

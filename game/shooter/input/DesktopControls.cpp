@@ -15,20 +15,27 @@ namespace {
 
 // The pointer's direction from the ship, in the world; zero when either is unknown.
 glm::vec2 TowardPointer() {
-  Engine::InputSystem* input = Engine::InputSystem::Current();
-  Engine::Camera* camera = Engine::Camera::Main();
-  if (!input || !camera || !PlayerBehaviour::Instance) return {0, 0};
-  // Pointer positions are in the image's pixels (the input system's screen when windowless).
-  Engine::GraphicsDevice* device = Engine::GraphicsDevice::Current();
-  const glm::vec2 window = device ? glm::vec2(device->DrawableSize()) : glm::vec2(input->ScreenSize());
-  if (window.x <= 0 || window.y <= 0) return {0, 0};
-  const glm::vec2 pointer = input->GetMouse().Position().ReadVector2();
-  const glm::vec3 world = camera->ViewportToWorldPoint(glm::vec3(pointer / window, 10.0f));
-  const glm::vec2 toPointer = glm::vec2(world) - glm::vec2(PlayerBehaviour::Instance->GetTransform().Position());
+  const std::optional<glm::vec3> world = PointerInWorld();
+  if (!world || !PlayerBehaviour::Instance) return {0, 0};
+  const glm::vec2 toPointer = glm::vec2(*world) - glm::vec2(PlayerBehaviour::Instance->GetTransform().Position());
   return glm::length(toPointer) > 1e-3f ? glm::normalize(toPointer) : glm::vec2(0);
 }
 
 }  // namespace
+
+std::optional<glm::vec3> PointerInWorld() {
+  Engine::InputSystem* input = Engine::InputSystem::Current();
+  Engine::Camera* camera = Engine::Camera::Main();
+  if (!input || !camera) return std::nullopt;
+  // Pointer positions are in the image's pixels (the input system's screen when windowless).
+  Engine::GraphicsDevice* device = Engine::GraphicsDevice::Current();
+  const glm::vec2 window = device ? glm::vec2(device->DrawableSize()) : glm::vec2(input->ScreenSize());
+  if (window.x <= 0 || window.y <= 0) return std::nullopt;
+  const glm::vec2 pointer = input->GetMouse().Position().ReadVector2();
+  glm::vec3 world = camera->ViewportToWorldPoint(glm::vec3(pointer / window, 10.0f));
+  world.z = 0;
+  return world;
+}
 
 glm::vec2 Movement(PlayerInputAction& actions) {
   const glm::vec2 move = actions.Player().Movement().ReadValue<glm::vec2>();

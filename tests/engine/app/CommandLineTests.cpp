@@ -51,12 +51,25 @@ TEST(CommandLineTest, RunsThatPlayThemselves) {
   EXPECT_EQ(ParseCommandLine({}).options.startWave, 1);
 }
 
+TEST(CommandLineTest, AScriptedRunOpensOnAScreenAndPressesKeys) {
+  const ParseResult r = ParseCommandLine({"--screen", "ships", "--keys", "30:Right,42:Return"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.screen, "ships");
+  ASSERT_EQ(r.options.keys.size(), 2u);
+  EXPECT_EQ(r.options.keys[0].scancode, 79) << "SDL's scancode of the right arrow";
+  EXPECT_EQ(r.options.keys[0].frame, 30);
+  EXPECT_EQ(r.options.keys[1].scancode, 40) << "Return";
+  EXPECT_EQ(r.options.keys[1].frame, 42);
+}
+
 TEST(CommandLineTest, Defaults) {
   EXPECT_EQ(ParseCommandLine({}).options.frames, -1);
   EXPECT_EQ(ParseCommandLine({"--headless"}).options.frames, 600);
   const ParseResult q = ParseCommandLine({"--quickstart", "--headless"});
   EXPECT_EQ(q.error, "");
   EXPECT_EQ(q.options.quickstartShip, 0);
+  EXPECT_FALSE(q.options.tutorial);
+  EXPECT_TRUE(ParseCommandLine({"--quickstart", "--tutorial"}).options.tutorial);
 }
 
 TEST(CommandLineTest, BadLinesNameTheProblem) {
@@ -74,6 +87,7 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--render-sound", "Hit"}, "--render-sound needs --out FILE.wav"},
       {{"--at", "5"}, "--at goes with --screenshot"},
       {{"--bullet", "MINE"}, "--bullet goes with --quickstart"},
+      {{"--tutorial"}, "--tutorial goes with --quickstart"},
       {{"--screenshot", "--headless"}, "--screenshot needs a file name"},
       {{"--app-event", "sleep"}, "--app-event needs 'background' or 'quit'"},
       {{"--gallery", ""}, "--gallery needs a folder"},
@@ -91,6 +105,8 @@ TEST(CommandLineTest, BadLinesNameTheProblem) {
       {{"--report"}, "--report needs a file name"},
       {{"--report", ""}, "--report needs a file name"},
       {{"--draw-every-frame"}, "--draw-every-frame goes with --headless"},
+      {{"--screen", "menu"}, "--screen needs 'ships' or 'skills'"},
+      {{"--screen", "ships", "--quickstart"}, "--screen and --quickstart each choose where the game opens"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

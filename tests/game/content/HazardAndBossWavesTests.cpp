@@ -41,8 +41,7 @@ std::string OnePartFile(const Refusal& r) {
 TEST(HazardAndBossWaveFiles, WhatTheGameCannotSpawnIsRefusedNamingTheFileTheWaveAndThePart) {
   const Refusal cases[] = {
       {"an unknown hazard", R"("Hazard": {"Kind": "Comet", "Lifetime": 10})", {0, 0}, 1, "'Comet' is not a hazard (Asteroids, Laser or Discs)"},
-      {"an unknown boss", R"("Boss": "Dragon")", {0, 0}, 1, "'Dragon' is not a boss (known: Knight)"},
-      {"a boss not built yet", R"("Boss": "Monster")", {0, 0}, 1, "'Monster' is not a boss (known: Knight)"},
+      {"an unknown boss", R"("Boss": "Dragon")", {0, 0}, 1, "'Dragon' is not a boss (known: Knight"},
       {"a boss given as an object", R"("Boss": {"Name": "Knight"})", {0, 0}, 1, "expected a name"},
       {"the Knight outside its rectangle", R"("Boss": "Knight")", {11.5f, 0}, 1, "outside the rectangle it charges in"},
       {"a laser's unknown direction", R"("Hazard": {"Kind": "Laser", "Direction": "DIAGONAL", "Speed": 1, "Lifetime": 10})", {0, 0}, 1,
@@ -133,17 +132,15 @@ TEST_F(ShippedHazardsTest, LasersFromWaveFiveAsteroidsFromSevenDiscsFromTenAndAl
       EXPECT_TRUE(waves[w].count("laser") && waves[w].count("asteroids") && waves[w].count("discs"))
           << "wave " << w + 1 << " brings every hazard";
     }
-    EXPECT_EQ(First(waves, "knight"), 0) << "no boss before the fifteenth wave";
+    // Legend meets the five bosses on its way; every other ship meets its own at the end.
+    if (ship.Index != 5) EXPECT_EQ(First(waves, "knight"), 0) << "no boss before the fifteenth wave";
   }
 }
 
-TEST_F(ShippedHazardsTest, VanillasRunEndsWithTheKnightAloneTheOtherShipsBossesComeLater) {
+TEST_F(ShippedHazardsTest, VanillasRunEndsWithTheKnightAlone) {
   for (const auto& ship : s_Ships) {
     SCOPED_TRACE(ship.SpaceShipName_ENG);
-    if (ship.Index != 0) {
-      EXPECT_EQ(ship.Waves.size(), 14u);
-      continue;
-    }
+    if (ship.Index != 0) continue;
     ASSERT_EQ(ship.Waves.size(), 15u);
     EXPECT_EQ(Kinds(ship.Waves[14]), std::set<std::string>{"knight"});
     Engine::GameObject& wave = scene.Instantiate(ship.Waves[14]);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/storage/MemoryKeyValueStore.h"
 #include "game/core/OptionsManager.h"
+#include "support/FailingStore.h"
 #include "support/SceneFixture.h"
 
 using Vorlaine::Core::MouseControl;
@@ -15,29 +15,6 @@ using Vorlaine::Core::Options;
 using Vorlaine::Core::OptionsManager;
 
 namespace {
-
-// A store whose reads or writes fail, as a locked or full disk does.
-class FailingStore : public Engine::KeyValueStore {
- public:
-  bool failReads = false;
-  bool failWrites = false;
-  int writes = 0;
-
-  bool HasKey(std::string_view key) override { return m_Held.HasKey(key); }
-  std::optional<std::string> GetString(std::string_view key) override {
-    if (failReads) throw Engine::StorageError("progress.sqlite3: disk I/O error");
-    return m_Held.GetString(key);
-  }
-  void SetString(std::string_view key, std::string_view value) override {
-    ++writes;
-    if (failWrites) throw Engine::StorageError("progress.sqlite3: database or disk is full");
-    m_Held.SetString(key, value);
-  }
-  void DeleteKey(std::string_view key) override { m_Held.DeleteKey(key); }
-
- private:
-  Engine::MemoryKeyValueStore m_Held;
-};
 
 class OptionsRecordTest : public SceneFixture {
  protected:
