@@ -240,6 +240,14 @@ TEST_F(AutoPilotTest, LetsTheGaugeCoolUnlessTheSuperSkillIsWorthIt) {
   EXPECT_TRUE(ship().IsOnOverHeat());
 }
 
+TEST_F(AutoPilotTest, WithNothingToFightItWeavesAndDashes) {
+  const glm::vec2 start = Ship();
+  Step(AutoPilot::IDLE_DASH + 0.5f);
+  EXPECT_GT(glm::length(Ship() - start), 2.0f);
+  EXPECT_GE(dashes, 1);
+  EXPECT_EQ(shots, 0) << "nothing to shoot at";
+}
+
 TEST_F(AutoPilotTest, APlayerTouchingAControlTakesTheShipBack) {
   Hostile({-6, 3});
   Step(1.0f);
