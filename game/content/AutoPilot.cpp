@@ -97,8 +97,12 @@ void AutoPilot::Fly(PlayerBehaviour& ship) {
   }
   const PilotSteering::Plan plan = m_Steering.Choose(me, m_Senses, m_Heading);
   m_Heading = plan.heading;
-  if (plan.dash && CanDash(ship)) {
-    m_Heading = *plan.dash;
+  // The tutorial's lessons ask for moves and dashes with nothing to dodge: the pilot roams
+  // the arena on a wide figure of eight and takes each dash as it comes.
+  const bool lesson = Core::GameManager::Instance->CurrentState == Core::State::TUTORIAL;
+  if (lesson && glm::length(m_Heading) < 0.1f) m_Heading = Roam(me.position);
+  if ((plan.dash || lesson) && CanDash(ship)) {
+    if (plan.dash) m_Heading = *plan.dash;
     m_DashNext = true;
   }
   Hold(input.m_MovementJoystick.Get(), MOVE_CENTRE, m_Heading);
@@ -132,6 +136,14 @@ bool AutoPilot::ShouldFire(const PlayerBehaviour& ship) {
   if (!m_Cooling && gauge >= HOLD_FIRE && !superWorth) m_Cooling = true;
   else if (m_Cooling && (gauge <= RESUME_FIRE || superWorth)) m_Cooling = false;
   return !m_Cooling;
+}
+
+glm::vec2 AutoPilot::Roam(glm::vec2 position) {
+  m_RoamClock += Engine::Time::DeltaTime();
+  const glm::vec2 target{8 * std::sin(m_RoamClock * 0.45f), 4 * std::sin(m_RoamClock * 0.9f)};
+  const glm::vec2 toTarget = target - position;
+  const float distance = glm::length(toTarget);
+  return distance > 0.3f ? toTarget / distance : glm::vec2(0);
 }
 
 bool AutoPilot::CanDash(const PlayerBehaviour& ship) const {

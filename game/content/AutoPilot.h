@@ -42,6 +42,8 @@ class AutoPilot : public Engine::Component {
   void Aim(const Shooter::PlayerBehaviour& ship, glm::vec2 position);
   bool ShouldFire(const Shooter::PlayerBehaviour& ship);
   bool CanDash(const Shooter::PlayerBehaviour& ship) const;
+  // A heading that roams the arena, for when nothing asks for one.
+  glm::vec2 Roam(glm::vec2 position);
   void LetGo();
 
   // The pilot's own chances, from the run's seed: it never draws from the game's generator.
@@ -54,6 +56,7 @@ class AutoPilot : public Engine::Component {
   bool m_Cooling = false;
   // A dash is pressed the frame after the stick points its way, as a thumb does.
   bool m_DashNext = false;
+  float m_RoamClock = 0;
   bool m_Holding = false;
   bool m_PlayerTookOver = false;
   Engine::ScopedConnection m_PlayerInput;

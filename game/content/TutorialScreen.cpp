@@ -30,7 +30,7 @@ constexpr float TICK = 44;
 // A target's marker shows a moment before the target itself.
 constexpr float MARKER_DIAMETER = 1.2f;
 
-struct Panel {
+struct StepPanelParts {
   GameObject* object;
   Engine::UI::CanvasGroup* group;
   Engine::UI::CanvasGroup* information;
@@ -42,11 +42,11 @@ struct Panel {
 // A step panel at the top of the safe area: its title, the place of its progress, and the
 // hint for each kind of controls. `key` names the step's texts ("tutorial.move" gives
 // ".title", ".kbm" and ".pad").
-Panel StepPanel(Engine::Scene& scene, GameObject& canvas, const char* name, const Localization::TextTable& texts,
+StepPanelParts StepPanel(Engine::Scene& scene, GameObject& canvas, const char* name, const Localization::TextTable& texts,
                 const std::string& key) {
   RectTransform& rt = Rect(scene, canvas, name, {0.5f, 1}, {0, -(SAFE_MARGIN.y + PANEL.y / 2)}, PANEL);
   GameObject& panel = rt.GetGameObject();
-  Panel p{&panel, &panel.AddComponent<Engine::UI::CanvasGroup>(), nullptr, nullptr, nullptr, nullptr};
+  StepPanelParts p{&panel, &panel.AddComponent<Engine::UI::CanvasGroup>(), nullptr, nullptr, nullptr, nullptr};
   LocalizedLabel(scene, panel, "Title", {0, 105}, {PANEL.x, 80}, 64, texts, key + ".title").SetFont(Engine::UI::Font::Heading());
   p.progress = &Rect(scene, panel, "Progress", {0.5f, 0.5f}, {0, 20}, PROGRESS).GetGameObject();
   GameObject& information = Rect(scene, panel, "Information", {0.5f, 0.5f}, {0, -90}, {PANEL.x, 100}).GetGameObject();
@@ -57,7 +57,7 @@ Panel StepPanel(Engine::Scene& scene, GameObject& canvas, const char* name, cons
 }
 
 template <class T>
-T& PanelUI(const Panel& p) {
+T& PanelUI(const StepPanelParts& p) {
   T& ui = p.object->AddComponent<T>();
   ui.m_Group = *p.group;
   ui.m_GroupInformation = *p.information;
@@ -136,14 +136,14 @@ void AddTutorialScreen(Engine::Scene& scene, GameObject& canvas, GameObject& man
                        const Localization::TextTable& texts, const Core::TutorialLayout& layout) {
   auto& tutorial = managers.AddComponent<Core::TutorialManager>();
 
-  Panel move = StepPanel(scene, canvas, "Move", texts, "tutorial.move");
+  StepPanelParts move = StepPanel(scene, canvas, "Move", texts, "tutorial.move");
   PanelUI<Core::TutorialUI_Move>(move).m_FilledImage = MoveBar(scene, *move.progress);
 
-  Panel dash = StepPanel(scene, canvas, "Dash", texts, "tutorial.dash");
+  StepPanelParts dash = StepPanel(scene, canvas, "Dash", texts, "tutorial.dash");
   PanelUI<Core::TutorialUI_Dash>(dash).m_FilledImage = Ticks(scene, *dash.progress, Core::TutorialUI_Dash::DASHES_NEEDED);
   dash.object->SetActive(false);
 
-  Panel shoot = StepPanel(scene, canvas, "Shoot", texts, "tutorial.shoot");
+  StepPanelParts shoot = StepPanel(scene, canvas, "Shoot", texts, "tutorial.shoot");
   auto& shootUI = PanelUI<Core::TutorialUI_Shoot>(shoot);
   shootUI.m_FilledImage = Ticks(scene, *shoot.progress, Core::TutorialUI_Shoot::KILLS_NEEDED);
   shootUI.m_ApparitionPrefab = TargetApparition();
