@@ -155,6 +155,7 @@ TEST_F(LibraryTest, GetSkillsLogsAndSkipsAnEntryWithoutItsTemplate) {
 
 #include "engine/core/Assets.h"
 #include "game/shooter/skills/SkillAssets.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -229,7 +230,8 @@ TEST_F(BrokenSkillsTest, TextsThatAreNoSkillFile) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_EQ(ErrorOf(R"({"skills": )" + deep + "}").substr(0, 52), "skills.json: skills[0][0][0][0][0][0][0][0][0][0][0]");
   EXPECT_NE(ErrorOf(R"({"skills": )" + deep + "}").find(": nested deeper than 32 levels"), std::string::npos);
-  const auto folder = std::filesystem::temp_directory_path() / "vorlaine_skills_folder.json";
+  const TempFolder temp("skills");
+  const auto folder = temp / "skills.json";
   std::filesystem::create_directories(folder);
   try {
     LoadSkillAssets(folder);
@@ -237,7 +239,6 @@ TEST_F(BrokenSkillsTest, TextsThatAreNoSkillFile) {
   } catch (const SkillAssetError& e) {
     EXPECT_EQ(std::string(e.what()), folder.string() + ": is a folder, not a file");
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
