@@ -4,6 +4,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gallery.h"
+#include "support/Picture.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -21,11 +22,9 @@ TEST_F(GalleryTest, WritesAPictureOfEveryKindAndOfEachPostEffect) {
   for (const char* name : {"shapes", "shape_star", "lines", "particles", "particles_burst", "post_none", "post_bloom",
                            "post_lens_distortion", "post_inversion", "extra_page"}) {
     const std::filesystem::path file = dir / (std::string(name) + ".png");
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
-    std::ifstream in(file, std::ios::binary);
-    char magic[4] = {};
-    in.read(magic, 4);
-    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << file;
+    const Picture picture = Picture::Read(file);
+    ASSERT_EQ(picture.error, "") << file;
+    EXPECT_GT(picture.ShareApartFromTheBackground(), 0.001) << file << " is blank";
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), written);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/SpriteAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGallery.h"
+#include "support/Picture.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -132,7 +133,9 @@ TEST_F(UiRenderTest, TheGalleryWritesItsPages) {
   EXPECT_EQ(RenderUiGallery(dir.string(), &Device()), 2);
   for (const char* name : {"ui_text.png", "ui_widgets.png"}) {
     ASSERT_TRUE(std::filesystem::exists(dir / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(dir / name), 5000u) << name;
+    const Picture page = Picture::Read(dir / name);
+    ASSERT_EQ(page.error, "") << name;
+    EXPECT_GT(page.ShareApartFromTheBackground(), 0.001) << name << " is blank";
   }
 }
 
