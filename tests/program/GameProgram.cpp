@@ -1,5 +1,7 @@
 #include "GameProgram.h"
 
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,4 +93,11 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir) {
   std::filesystem::path file = Engine::SqliteKeyValueStore::DefaultFile();
   Engine::SetUserDataDirectory({});
   return file;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }

@@ -34,3 +34,5 @@ ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatche
 std::filesystem::path FreshDataDir(std::string_view name);
 // The store file the game keeps in `dataDir`.
 std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir);
+// The whole of a text file; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file);

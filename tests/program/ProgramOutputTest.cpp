@@ -19,13 +19,6 @@ std::vector<std::string> InDataDir(const std::filesystem::path& dir, std::vector
   return args;
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Not one colour: at least `share` of the pixels stand apart from the background, drawn with
 // the antialiased edges of many shades.
 void ExpectDrawn(const Picture& picture, double share, size_t shades) {

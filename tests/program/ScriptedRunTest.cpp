@@ -13,13 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 json ReadAsset(const char* name) { return json::parse(ReadText(Engine::AssetsDirectory() / name)); }
 
 struct Played {
