@@ -30,8 +30,6 @@ constexpr float TICK = 44;
 // A target's marker shows a moment before the target itself.
 constexpr float MARKER_DIAMETER = 1.2f;
 
-// A step panel's parts. Not "Panel": the game builds in unity batches, and the progression
-// screens have a builder of that name.
 struct StepPanelParts {
   GameObject* object;
   Engine::UI::CanvasGroup* group;

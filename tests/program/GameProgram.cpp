@@ -1,5 +1,7 @@
 #include "GameProgram.h"
 
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,20 +20,38 @@ namespace {
 
 [[noreturn]] void Fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
 
+// The test's environment with `overrides` ("NAME=value") put in place of the same names.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrides) {
+  std::vector<std::string> env(overrides);
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    bool replaced = false;
+    for (const std::string& o : overrides) replaced = replaced || o.starts_with(name);
+    if (!replaced) env.emplace_back(entry);
+  }
+  return env;
+}
+
 }  // namespace
 
-ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatcher& watcher) {
+ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatcher& watcher, const ProgramPlace& place) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) Fail("pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+  if (!place.workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, place.workingDir.c_str());
+  std::vector<std::string> env = EnvironmentWith(place.environment);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   std::vector<char*> argv{const_cast<char*>(VORLAINE_PROGRAM)};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, VORLAINE_PROGRAM, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, VORLAINE_PROGRAM, &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (spawned != 0) {
@@ -73,4 +93,11 @@ std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir) {
   std::filesystem::path file = Engine::SqliteKeyValueStore::DefaultFile();
   Engine::SetUserDataDirectory({});
   return file;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }

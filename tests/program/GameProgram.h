@@ -20,9 +20,19 @@ struct ProgramRun {
 // Sees each line as the program prints it; may signal the program by its `pid`.
 using LineWatcher = std::function<void(pid_t pid, std::string_view line)>;
 
-ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatcher& watcher = nullptr);
+// Where the program runs: its working folder (empty: the test's own) and variables set in
+// its environment on top of the test's, as "NAME=value".
+struct ProgramPlace {
+  std::filesystem::path workingDir;
+  std::vector<std::string> environment;
+};
+
+ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatcher& watcher = nullptr,
+                          const ProgramPlace& place = {});
 
 // An empty folder for one test's data, under the build's program test folder.
 std::filesystem::path FreshDataDir(std::string_view name);
 // The store file the game keeps in `dataDir`.
 std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir);
+// The whole of a text file; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& file);

@@ -1,14 +1,11 @@
 # Runs the game program as a player or a script would and checks how it ends.
 #   cmake -DGAME=<program> -DARGS=<arguments joined by '|'> -DEXPECT_EXIT=<code> [-DEXPECT_OUTPUT=<regex>]
-#         [-DEXPECT_FILE=<path> [-DEXPECT_PNG_SIZE=<W>x<H>]] [-DWORK_DIR=<dir>]
+#         [-DWORK_DIR=<dir>]
 #         [-DBROKEN_ASSET=<path under assets/> -DBROKEN_TEXT=<text> -DSCRATCH=<dir>]
 #         [-DFRESH_DATA=<dir>] -P RunGame.cmake
 # With BROKEN_ASSET the game reads a copy of the assets in SCRATCH where that file holds
 # BROKEN_TEXT. FRESH_DATA is emptied first: a first launch.
 string(REPLACE "|" ";" ARGS "${ARGS}")
-if(DEFINED EXPECT_FILE)
-  file(REMOVE ${EXPECT_FILE})
-endif()
 if(DEFINED FRESH_DATA)
   file(REMOVE_RECURSE ${FRESH_DATA})
 endif()
@@ -28,21 +25,4 @@ if(NOT code STREQUAL "${EXPECT_EXIT}")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "'${ARGS}' printed no match for '${EXPECT_OUTPUT}'\nstdout:\n${out}\nstderr:\n${err}")
-endif()
-if(DEFINED EXPECT_FILE)
-  file(SIZE ${EXPECT_FILE} size)
-  if(NOT size GREATER 1000)
-    message(FATAL_ERROR "'${ARGS}' wrote ${EXPECT_FILE} of only ${size} bytes")
-  endif()
-  if(DEFINED EXPECT_PNG_SIZE)
-    # A PNG's width and height are the big-endian words at bytes 16 and 20.
-    file(READ ${EXPECT_FILE} header OFFSET 16 LIMIT 8 HEX)
-    string(SUBSTRING ${header} 0 8 w)
-    string(SUBSTRING ${header} 8 8 h)
-    math(EXPR w "0x${w}")
-    math(EXPR h "0x${h}")
-    if(NOT "${w}x${h}" STREQUAL "${EXPECT_PNG_SIZE}")
-      message(FATAL_ERROR "'${ARGS}' wrote a ${w}x${h} image, expected ${EXPECT_PNG_SIZE}")
-    endif()
-  endif()
 endif()

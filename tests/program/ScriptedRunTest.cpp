@@ -20,13 +20,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 json ReadAsset(const char* name) { return json::parse(ReadText(Engine::AssetsDirectory() / name)); }
 
 // How many colours a PNG shows; 0 when it cannot be read.

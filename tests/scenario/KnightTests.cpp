@@ -119,9 +119,9 @@ TEST_F(KnightTest, WithASingleLandingPlaceTheKnightPicksItAgainAndJumpsThere) {
 
 TEST_F(KnightTest, AHitFromAbove250To100OrLessEntersTheThirdPhaseAtOnce) {
   Boss_Knight& knight = QuietKnight();
-  ASSERT_GT(knight.m_LifePoints, Boss_Knight::PHASE_2_LIFE);
+  ASSERT_GT(knight.m_LifePoints, 250);
   ASSERT_FALSE(knight.m_Horn->GetGameObject().ActiveSelf());
-  knight.TakeDamage(knight.m_LifePoints - Boss_Knight::PHASE_3_LIFE);
+  knight.TakeDamage(knight.m_LifePoints - 100);
   EXPECT_EQ(knight.Phase(), BossPhase::PHASE_3);
   EXPECT_TRUE(knight.m_VisualChanged);
   EXPECT_TRUE(knight.m_Horn->GetGameObject().ActiveSelf()) << "the horn grows";
@@ -182,7 +182,7 @@ TEST_F(KnightTest, AThirdPhaseReachedWhileTheBannerIsUpFadesTheBanner) {
   Play(1.2f);
   ship().GetTransform().SetPosition({-10, 5, 0});
   ASSERT_FLOAT_EQ(knight.m_TitleGroup->Alpha(), 1) << "the banner is up until 3.8 s";
-  knight.TakeDamage(knight.m_LifePoints - Boss_Knight::PHASE_3_LIFE);
+  knight.TakeDamage(knight.m_LifePoints - 100);  // into the third phase
   Play(0.4f);
   EXPECT_FLOAT_EQ(knight.m_TitleGroup->Alpha(), 0);
   Play(5);

@@ -1,8 +1,11 @@
 // The ship in play: hits, death, dashes, shooting and the overheat, in the real scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "game/core/TimeManager.h"
+#include "game/shooter/skills/GuardianAngelManager.h"
 #include "game/shooter/skills/Library.h"
 #include "support/GameSceneFixture.h"
 
@@ -51,6 +54,65 @@ TEST_F(PlayerShipTest, TutorialHitsRunTheHitPathButCostNothing) {
   EXPECT_EQ(ship().LifePoints(), lives);
   EXPECT_EQ(hits, 1);
   EXPECT_TRUE(ship().m_Invincible);
+}
+
+// Damage invincibility leaves the collider on: an enemy still on the ship when it ends hits
+// again, and nothing hits in between.
+TEST_F(PlayerShipTest, AnEnemyStillOnTheShipHitsAgainOnceTheInvincibilityEnds) {
+  const int lives = ship().LifePoints();
+  ASSERT_GE(lives, 3);
+  SpawnHostile(shipPosition());
+  Step(0.3f);  // the hit has landed and the knock-back is over
+  ASSERT_EQ(ship().LifePoints(), lives - 1);
+  ASSERT_TRUE(ship().m_Invincible);
+  Engine::GameObject& stayer = SpawnHostile(shipPosition());
+  int frames = 0;
+  for (; ship().m_Invincible && frames < 600; ++frames) {
+    stayer.GetTransform().SetPosition(shipPosition());
+    StepFrames(1);
+    if (ship().m_Invincible) {
+      ASSERT_EQ(hits, 1) << "a hit during the invincibility, frame " << frames;
+    }
+  }
+  ASSERT_LT(frames, 600) << "the invincibility never ended";
+  stayer.GetTransform().SetPosition(shipPosition());
+  Step(0.3f);
+  EXPECT_EQ(hits, 2);
+  EXPECT_EQ(ship().LifePoints(), lives - 2);
+}
+
+// Hits that run the whole hit path (knock-back, blink, invincibility) but cost no life.
+TEST_F(PlayerShipTest, HitsThatCostNoLife) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    int damageEvents;  // the guardian angel's save is still a hit the HUD shows; immortality is none
+  };
+  const Case cases[] = {
+      // Chances are rolled against a whole number from 0 to 100: 101 always wins.
+      {"the guardian angel saves it",
+       [] { Vorlaine::Shooter::Skills::GuardianAngelManager::Instance->SetSpawnChance(101); }, 1},
+      {"the ship is immortal once the last boss died", [] { Vorlaine::Shooter::Skills::Library::Instance->Immortal = true; },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartRun(0);
+    Step(1.2f);
+    ASSERT_FALSE(ship().m_Invincible);
+    hits = 0;
+    c.arrange();
+    const int lives = ship().LifePoints();
+    const glm::vec3 before = shipPosition();
+    SpawnHostile(before + glm::vec3(0.3f, 0, 0));
+    Step(0.3f);
+    EXPECT_EQ(ship().LifePoints(), lives);
+    EXPECT_EQ(hits, c.damageEvents);
+    EXPECT_TRUE(ship().m_Invincible);
+    EXPECT_GT(glm::length(shipPosition() - before), 1.0f) << "knocked away from the enemy";
+    Vorlaine::Shooter::Skills::GuardianAngelManager::Instance->SetSpawnChance(0);
+    Vorlaine::Shooter::Skills::Library::Instance->Immortal = false;
+  }
 }
 
 TEST_F(PlayerShipTest, DeathRaisesTheEventAtOnceAndEntersResultLater) {

@@ -9,6 +9,7 @@
 #include "game/module/audio/GameAudio.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "support/SceneFixture.h"
+#include "support/SoundCacheApart.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class QuickStartTest : public SceneFixture {
     options.quickstart = true;
     Vorlaine::Content::GameScene::Build(scene, content, options);
   }
+  [[maybe_unused]] int soundCache = KeepTheSoundCacheApart();
   std::unique_ptr<Engine::AudioDevice> audio = Vorlaine::Module::Audio::GameAudio::OpenDevice(true);
   Vorlaine::Content::GameContent content = Vorlaine::Content::LoadGameContent();
 };

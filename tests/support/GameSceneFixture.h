@@ -23,6 +23,7 @@
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/ShootBehaviour.h"
 #include "support/SceneFixture.h"
+#include "support/SoundCacheApart.h"
 
 class GameSceneFixture : public SceneFixture {
  protected:
@@ -33,6 +34,7 @@ class GameSceneFixture : public SceneFixture {
   explicit GameSceneFixture(std::initializer_list<std::pair<std::string_view, std::string_view>> stored = {},
                             int warmUpFrames = 2, const std::function<void()>& beforeBuild = nullptr)
       : m_Store((Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>()), 0)),
+        m_SoundCache(KeepTheSoundCacheApart()),
         m_Audio(Vorlaine::Module::Audio::GameAudio::OpenDevice(true)),
         content(Vorlaine::Content::LoadGameContent()) {
     for (auto [key, text] : stored) Engine::KeyValueStore::Instance().SetString(key, text);
@@ -88,6 +90,7 @@ class GameSceneFixture : public SceneFixture {
   }
 
   int m_Store;
+  [[maybe_unused]] int m_SoundCache;
   std::unique_ptr<Engine::AudioDevice> m_Audio;
 
  protected:

@@ -41,11 +41,14 @@ void CanvasVisor::Start() {
 void CanvasVisor::ChangeVisorVisual(State state) {
   Engine::UI::Image* reticle = m_CursorVisual.Get();
   if (!reticle) return;
+  Engine::UI::Image* ring = m_OverwhelmedFilledImage.Get();
   if (state == State::MENU || state == State::RESULT) {
     reticle->SetEnabled(false);
+    if (ring) ring->SetEnabled(false);  // the gauge around the reticle goes with it
     reticle->SetSprite(m_Cursor);
   } else if (PointerVisibility::IsPlay(state)) {
     reticle->SetEnabled(true);
+    if (ring) ring->SetEnabled(true);
     reticle->SetSprite(m_Visor);
     Engine::Cursor::SetVisible(false);
   }

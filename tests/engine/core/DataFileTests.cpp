@@ -10,6 +10,7 @@
 
 #include "engine/core/DataFile.h"
 #include "engine/core/JsonFields.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using nlohmann::json;
@@ -63,8 +64,8 @@ TEST(JsonParse, RefusesWhatWouldCrashOrSlipThrough) {
 }
 
 TEST(ReadDataFile, NamesTheFileThatIsNotThere) {
-  const auto dir = std::filesystem::temp_directory_path() / ("vorlaine-datafile-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  const TempFolder temp("datafile");
+  const std::filesystem::path& dir = temp.Path();
   std::filesystem::create_directories(dir / "folder.json");
   std::ofstream(dir / "big.json") << "[1, 2, 3]";
   struct Case {

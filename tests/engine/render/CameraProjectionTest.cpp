@@ -51,6 +51,9 @@ TEST(CameraProjectionTest, PerspectiveShrinksWithDistanceAndTheFieldOfViewSetsTh
   const float nearY = c.WorldToScreenPoint({1, 3, 0}).y;
   const float farY = c.WorldToScreenPoint({1, 3, 10}).y;
   EXPECT_GT(nearY, farY);
+  // 60 degrees up and down at 3:2 spans 2 * atan(1.5 * tan 30 deg) = 81.7868 degrees across.
+  EXPECT_NEAR(CameraProjection::VerticalToHorizontalFieldOfView(60, 1.5f), 81.7868f, 1e-3f);
+  EXPECT_NEAR(CameraProjection::HorizontalToVerticalFieldOfView(81.7868f, 1.5f), 60, 1e-3f);
   EXPECT_NEAR(CameraProjection::HorizontalToVerticalFieldOfView(
                   CameraProjection::VerticalToHorizontalFieldOfView(60, 1.5f), 1.5f),
               60, 1e-3f);

@@ -13,26 +13,13 @@
 #include "engine/storage/MemoryKeyValueStore.h"
 #include "engine/storage/SqliteKeyValueStore.h"
 #include "engine/storage/UserDataDirectory.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Engine::KeyValueStore;
 using Engine::StorageError;
 
 namespace {
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "vorlaine-store-XXXXXX").string();
-    m_Path = mkdtemp(pattern.data());
-  }
-  ~TempFolder() { fs::remove_all(m_Path); }
-  const fs::path& Path() const { return m_Path; }
-
- private:
-  fs::path m_Path;
-};
 
 struct StoreKind {
   const char* name;

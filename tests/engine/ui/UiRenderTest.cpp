@@ -15,6 +15,8 @@
 #include "engine/ui/SpriteAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGallery.h"
+#include "support/Picture.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -126,14 +128,15 @@ TEST_F(UiRenderTest, CanvasesDrawInSortOrderAndGroupsFadeTheirBranch) {
 }
 
 TEST_F(UiRenderTest, TheGalleryWritesItsPages) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vorlaine_ui_gallery_test";
-  std::filesystem::remove_all(dir);
+  const TempFolder temp("ui-gallery");
+  const std::filesystem::path dir = temp / "pictures";
   EXPECT_EQ(RenderUiGallery(dir.string(), &Device()), 2);
   for (const char* name : {"ui_text.png", "ui_widgets.png"}) {
     ASSERT_TRUE(std::filesystem::exists(dir / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(dir / name), 5000u) << name;
+    const Picture page = Picture::Read(dir / name);
+    ASSERT_EQ(page.error, "") << name;
+    EXPECT_GT(page.ShareApartFromTheBackground(), 0.001) << name << " is blank";
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(UiRenderTest, TextureIconsDrawInlineBesideShapeIcons) {

@@ -76,7 +76,7 @@ class ProgressionScreensLook : public WithDevice, public ProgressionFixture {
       for (Engine::UI::Graphic* g : graphics) {
         const Rect r = WorldRect(g->GetRectTransform());
         auto* text = dynamic_cast<Engine::UI::Text*>(g);
-        const bool shown = Engine::UI::CanvasGroup::InheritedAlpha(g->GetGameObject()) * g->GetColor().a > 0.01f;
+        const bool shown = g->IsActiveAndEnabled() && Engine::UI::CanvasGroup::InheritedAlpha(g->GetGameObject()) * g->GetColor().a > 0.01f;
         if (!shown || (text && text->GetText().empty()) || g->GetGameObject().Name() == "Background" || g->GetGameObject().Name() == "Dim")
           continue;
         EXPECT_TRUE(r.min.x >= -1 && r.min.y >= -1 && r.max.x <= screen.x + 1 && r.max.y <= screen.y + 1)

@@ -69,6 +69,39 @@ TEST_F(Screens, EachStateSwitchesItsCanvases) {
     EXPECT_EQ(Switched(State(s)), kExpected[s]) << Vorlaine::Core::ToString(State(s));
 }
 
+// What the switching is for, apart from the table: every state shows its own screen; the
+// pause goes on resuming and on leaving for the menu while play stays shown under it; only
+// the menu hides the settings; the on-screen controls show in play and the tutorial only.
+TEST_F(Screens, KeepTheScreensAPlayerExpects) {
+  const std::pair<State, int> own[] = {{State::MENU, 0},       {State::INGAME, 1},  {State::RESULT, 2},
+                                       {State::SKILL_SELECTION, 3}, {State::CHARACTER_SELECTION, 4},
+                                       {State::CREDITS, 6},    {State::SETTINGS, 7}, {State::TUTORIAL, 8},
+                                       {State::PAUSE, 9}};
+  for (auto [state, canvas] : own) {
+    SCOPED_TRACE(Vorlaine::Core::ToString(state));
+    EXPECT_EQ(Switched(state)[size_t(canvas)], '+');
+    const char controls = Switched(state)[10];
+    if (state == State::INGAME || state == State::TUTORIAL) {
+      EXPECT_EQ(controls, '+');
+    } else if (state != State::PAUSE) {
+      EXPECT_EQ(controls, 'x');
+    }
+    SetAll(false);
+    canvases[7]->SetActive(true);
+    interface->Load(state);
+    EXPECT_EQ(canvases[7]->ActiveSelf(), state != State::MENU) << "the settings";
+  }
+  for (State leave : {State::INGAME, State::MENU}) {
+    SetAll(false);
+    interface->Load(State::INGAME);
+    interface->Load(State::PAUSE);
+    EXPECT_TRUE(canvases[9]->ActiveSelf());
+    EXPECT_TRUE(canvases[1]->ActiveSelf()) << "play under the pause";
+    interface->Load(leave);
+    EXPECT_FALSE(canvases[9]->ActiveSelf()) << Vorlaine::Core::ToString(leave);
+  }
+}
+
 TEST_F(Screens, FollowTheStateMachineFromTheirStart) {
   SetAll(false);
   game->InCharacterSelection();

@@ -1,7 +1,6 @@
 // The text files: every label in both languages, and a broken file named with its key.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/ui/Font.h"
 #include "game/localization/TextTable.h"
 #include "game/util/Utf8.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,11 +43,6 @@ TEST(TextTableTest, TheShippedTextsHaveEveryCharacterInTheFonts) {
 
 class BrokenTextsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_Folder = std::filesystem::temp_directory_path() / ("vorlaine_texts_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(m_Folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_Folder); }
   void Write(const char* file, const std::string& text) { std::ofstream(m_Folder / file) << text; }
   std::string LoadError() {
     try {
@@ -57,7 +52,8 @@ class BrokenTextsTest : public ::testing::Test {
     }
     return "(loaded)";
   }
-  std::filesystem::path m_Folder;
+  const TempFolder m_Temp{"texts"};
+  const std::filesystem::path& m_Folder = m_Temp.Path();
 };
 
 TEST_F(BrokenTextsTest, EachFaultNamesTheFileAndTheKey) {

@@ -12,6 +12,7 @@
 #include "game/module/audio/AudioEvents.h"
 #include "game/module/audio/ClipCache.h"
 #include "game/module/audio/SoundBank.h"
+#include "support/TempFolder.h"
 
 using Vorlaine::Module::Audio::AudioData;
 using Vorlaine::Module::Audio::AudioEventsData;
@@ -44,13 +45,6 @@ float SoundingLength(const Engine::AudioClip& c) {
   for (size_t i = 0; i < s.size(); ++i)
     if (std::abs(s[i]) >= floor) last = i;
   return float(last + 1) / float(c.SampleRate());
-}
-
-std::filesystem::path TempDir(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / ("vorlaine-test-" + std::string(name) + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
 }
 
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
@@ -135,7 +129,8 @@ TEST_F(ShippedSoundBank, RapidFireSoundsAreShortAndDistinct) {
 
 TEST(SoundBankTest, AMalformedEntryIsNamedAndTheRestLoads) {
   Quiet quiet;
-  const auto dir = TempDir("bank");
+  const TempFolder temp("sound-bank");
+  const std::filesystem::path& dir = temp.Path();
   Write(dir / "sounds.json", R"({ "events": {
     "Shoot": { "Volume": 0.5, "Synth": { "layers": [ { "wave": "sqare" } ] } },
     "Hit": { "Volume": 2, "Synth": { "layers": [ {} ] } },
@@ -188,12 +183,12 @@ TEST(SoundBankTest, AMalformedEntryIsNamedAndTheRestLoads) {
   ASSERT_NE(move, nullptr);
   EXPECT_FLOAT_EQ(move->Volume, 0.25f);
   EXPECT_EQ(move->MaxSoundCount, 2);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SoundBankTest, AnUnreadableFileLeavesAnEmptyTable) {
   Quiet quiet;
-  const auto dir = TempDir("broken");
+  const TempFolder temp("sound-broken");
+  const std::filesystem::path& dir = temp.Path();
   const std::string file = (dir / "sounds.json").string();
   struct Case {
     const char* text;
@@ -222,12 +217,12 @@ TEST(SoundBankTest, AnUnreadableFileLeavesAnEmptyTable) {
     EXPECT_TRUE(log.Contains((dir / name).string() + ": ")) << name;
     EXPECT_TRUE(log.Contains("; the game runs without sounds")) << name;
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SoundBankTest, TheCacheGivesBackTheSameClipsUntilTheRecipeChanges) {
   Quiet quiet;
-  const auto dir = TempDir("cache");
+  const TempFolder temp("sound-cache");
+  const std::filesystem::path& dir = temp.Path();
   const auto write = [&](int freq) {
     Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [ { "freq": )" + std::to_string(freq) +
                                    R"(, "env": { "decay": 0.2 } } ], "variants": 2, "variantPitch": 1 } } } })");
@@ -256,12 +251,12 @@ TEST(SoundBankTest, TheCacheGivesBackTheSameClipsUntilTheRecipeChanges) {
   float difference = 0;
   for (size_t i = 0; i < x.size(); ++i) difference = std::max(difference, std::abs(x[i] - a[0]->Samples()[i]));
   EXPECT_GT(difference, 0.1f);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SoundBankTest, ClipsCachedBeforeTheOffsetWasRemovedAreMadeAgain) {
   Quiet quiet;
-  const auto dir = TempDir("stale-cache");
+  const TempFolder temp("sound-stale-cache");
+  const std::filesystem::path& dir = temp.Path();
   // A pulse of duty 0.25 sits at -0.5 on average until the offset is taken out.
   Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [
       { "wave": "square", "duty": 0.25, "env": { "decay": 0.2 } } ] } } } })");
@@ -291,14 +286,14 @@ TEST(SoundBankTest, ClipsCachedBeforeTheOffsetWasRemovedAreMadeAgain) {
   EXPECT_TRUE(log.Contains("(0 read from the cache)"));
   const Engine::AudioClip& clip = *again.Find("Hit")->Clips[0];
   EXPECT_LT(std::abs(Mean(clip.Samples())), 1e-3 * Peak(clip));
-  std::filesystem::remove_all(dir);
 }
 
 // The cache only ever holds copies: whatever is wrong with an entry, the clips are made
 // again from the recipe, the entry is rewritten and the next start reads it back.
 TEST(SoundBankTest, ADamagedCacheEntryIsMadeAgain) {
   Quiet quiet;
-  const auto dir = TempDir("damage");
+  const TempFolder temp("sound-damage");
+  const std::filesystem::path& dir = temp.Path();
   Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [ { "freq": 300, "env": { "decay": 0.2 } } ] } } } })");
   const auto cache = dir / "cache";
   const auto entry = cache / "Hit.clips";
@@ -355,12 +350,12 @@ TEST(SoundBankTest, ADamagedCacheEntryIsMadeAgain) {
     EXPECT_TRUE(again.Contains("(1 read from the cache)")) << c.what << ": the entry was not rewritten";
   }
   SoundBank::SetCacheDirectory({});
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SoundBankTest, AnEventRendersToAWaveFile) {
   Quiet quiet;
-  const auto dir = TempDir("wav");
+  const TempFolder temp("sound-wav");
+  const std::filesystem::path& dir = temp.Path();
   const auto file = (dir / "shoot.wav").string();
   ASSERT_EQ(RenderEventToWav("Shoot", file), 0);
   std::ifstream in(file, std::ios::binary);
@@ -375,7 +370,6 @@ TEST(SoundBankTest, AnEventRendersToAWaveFile) {
 
   EXPECT_EQ(RenderEventToWav("Shot", file), 1);
   EXPECT_EQ(RenderEventToWav("Shoot", (dir / "no" / "such" / "dir.wav").string()), 1);
-  std::filesystem::remove_all(dir);
 }
 
 class HeavyFire : public AudioScene {};

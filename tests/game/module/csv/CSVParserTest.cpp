@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/module/csv/CSVParser.h"
+#include "support/TempFolder.h"
 
 using namespace Vorlaine::Module::CSV;
 using testing::ElementsAre;
@@ -136,29 +137,28 @@ TEST(HeaderViews, OfAnEmptyTableAreLookupErrors) {
 }
 
 TEST(TableFiles, AreReadFromAPathOrMissing) {
-  std::string folder = (std::filesystem::temp_directory_path() / "vorlaine-csv-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::filesystem::path file = std::filesystem::path(folder) / "t.csv";
+  const TempFolder temp("csv");
+  const std::filesystem::path& folder = temp.Path();
+  const std::filesystem::path file = folder / "t.csv";
   std::ofstream(file) << "a;b\r\n1;2\r\n";
   std::optional<CSVFile> table = CSVParser::ParseCSVFile(file);
   ASSERT_TRUE(table.has_value());
   EXPECT_EQ(table->LineCount(), 2u);
   EXPECT_EQ((*table)(1, 1).IntValue(), 2);
-  std::ofstream(std::filesystem::path(folder) / "empty.csv");
-  EXPECT_EQ(CSVParser::ParseCSVFile(std::filesystem::path(folder) / "empty.csv")->LineCount(), 0u);
+  std::ofstream(folder / "empty.csv");
+  EXPECT_EQ(CSVParser::ParseCSVFile(folder / "empty.csv")->LineCount(), 0u);
   {
     Engine::Log::Capture log;
-    EXPECT_EQ(CSVParser::ParseCSVFile(std::filesystem::path(folder) / "none.csv"), std::nullopt);
+    EXPECT_EQ(CSVParser::ParseCSVFile(folder / "none.csv"), std::nullopt);
     EXPECT_TRUE(log.Lines().empty()) << "a missing table is no event";
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A folder, or a file that cannot be read, gives no table either, and says so.
 TEST(TableFiles, AFolderOrAnUnreadableFileGivesNoTableAndALogLine) {
-  std::string folder = (std::filesystem::temp_directory_path() / "vorlaine-csv-XXXXXX").string();
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::filesystem::path sub = std::filesystem::path(folder) / "tables.csv";
+  const TempFolder temp("csv");
+  const std::filesystem::path& folder = temp.Path();
+  const std::filesystem::path sub = folder / "tables.csv";
   std::filesystem::create_directories(sub);
   Engine::Log::SetQuiet(true);
   Engine::Log::Capture log;
@@ -168,7 +168,6 @@ TEST(TableFiles, AFolderOrAnUnreadableFileGivesNoTableAndALogLine) {
   ASSERT_EQ(log.Lines().size(), 2u);
   EXPECT_TRUE(log.Contains("[CSVParser] " + sub.string() + ": is a folder, not a file; no table read"));
   EXPECT_TRUE(log.Contains("[CSVParser] /dev/null: is not a regular file; no table read"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

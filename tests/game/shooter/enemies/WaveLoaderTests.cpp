@@ -18,6 +18,7 @@
 #include "game/shooter/enemies/WaveLoader.h"
 #include "game/shooter/enemies/WavePart.h"
 #include "support/SceneFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -192,18 +193,16 @@ TEST_F(WaveTemplateTest, AWaveBuildsItsKillCountAndItsPartsWithTheirFormations) 
 
 class WaveFolderTest : public ::testing::Test {
  protected:
-  WaveFolderTest() : folder(fs::temp_directory_path() / ("vorlaine_waves_" + std::to_string(::getpid()))) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+  WaveFolderTest() {
     for (int i = 0; i < 2; ++i) {
       ships.emplace_back();
       ships.back().Index = i;
     }
   }
-  ~WaveFolderTest() override { fs::remove_all(folder); }
   void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
 
-  fs::path folder;
+  const TempFolder temp{"waves"};
+  const fs::path& folder = temp.Path();
   std::vector<Vorlaine::Shooter::SpaceShipData> ships;
 };
 

@@ -16,7 +16,6 @@
 #include "tests/game/shooter/fx/FxScene.h"
 
 using namespace Vorlaine::Shooter;
-using Engine::CameraProjection;
 using Vorlaine::Core::State;
 
 namespace {
@@ -37,8 +36,9 @@ const LockCase kLockCases[] = {
     {"orthographic, landscape", true, false, {1920, 1080}, 10 / (1920.0f / 1080.0f)},
     {"orthographic, wider than the reference", true, true, {1920, 1080}, 10 / kRef},
     {"orthographic, narrower than the reference", true, true, {900, 2000}, 10 / (900.0f / 2000.0f)},
-    {"perspective, landscape", false, false, {1920, 1080}, CameraProjection::HorizontalToVerticalFieldOfView(45, 1920.0f / 1080.0f)},
-    {"perspective, wider than the reference", false, true, {1920, 1080}, CameraProjection::HorizontalToVerticalFieldOfView(45, kRef)},
+    // A horizontal field of view of 45 degrees is 2 * atan(tan 22.5 deg / aspect) vertically.
+    {"perspective, landscape", false, false, {1920, 1080}, 26.2313f},
+    {"perspective, wider than the reference", false, true, {1920, 1080}, 72.7344f},
 };
 
 class Lock : public SceneFixture {

@@ -63,7 +63,8 @@ TEST_F(PostFx, BloomTakesThePaletteColourWhenPlayStartsOrResumes) {
     volume->bloom.color = Color::magenta;
     palette->ChangeDA(Ship(c.negative, 2));
     Go(c.from, c.to);
-    const Color expected = !c.recoloured ? Color::magenta : c.negative ? FX_Manager::NEGATIVE_BLOOM_COLOR : palette->FirstColor;
+    // Negative mode blooms grey.
+    const Color expected = !c.recoloured ? Color::magenta : c.negative ? Color(0.5f, 0.5f, 0.5f, 1) : palette->FirstColor;
     EXPECT_EQ(volume->bloom.color, expected);
   }
 }

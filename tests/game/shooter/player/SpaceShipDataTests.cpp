@@ -11,6 +11,7 @@
 
 #include "game/shooter/player/SpaceShipData.h"
 #include "game/shooter/player/SpaceShipDataLoader.h"
+#include "support/TempFolder.h"
 
 using namespace Vorlaine::Shooter;
 using Vorlaine::Module::Pooling::PoolType;
@@ -207,15 +208,9 @@ TEST_F(BrokenShipTest, TheShippedFileItselfLoadsAndKeepsItsValues) {
 class ShipFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_Folder = fs::temp_directory_path() /
-               ("vorlaine_ships_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_Folder);
-    fs::create_directories(m_Folder);
     for (const auto& f : fs::directory_iterator(SpaceShipDataLoader::DefaultFolder()))
       fs::copy_file(f.path(), m_Folder / f.path().filename());
   }
-  void TearDown() override { fs::remove_all(m_Folder); }
   std::string ErrorOfFolder() {
     try {
       SpaceShipDataLoader::LoadAll(m_Folder);
@@ -229,7 +224,8 @@ class ShipFolderTest : public ::testing::Test {
     change(j);
     std::ofstream(m_Folder / file) << j.dump(2);
   }
-  fs::path m_Folder;
+  const TempFolder m_Temp{"ships"};
+  const fs::path& m_Folder = m_Temp.Path();
 };
 
 TEST_F(ShipFolderTest, ACopyOfTheShippedFolderLoads) { EXPECT_EQ(ErrorOfFolder(), "(loaded)"); }

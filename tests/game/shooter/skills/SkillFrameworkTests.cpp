@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/SceneFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RichText.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/shooter/skills/BaseSkill.h"
@@ -86,6 +89,22 @@ TEST(BaseSkillDataTest, DescriptionShowsTheNextValueUntilTheTop) {
   d.Cost = {0, 100, 200};
   d.Level = 0;
   EXPECT_EQ(d.GetCurrentDescription(), "Fire <color=#FFFFFF><size=40>10</color></size> percent faster");
+  // What the shop's label shows of it: the words at the label's size in its own colour, the
+  // next level's value alone in white at size 40.
+  std::vector<Engine::UI::RichTextElement> shown;
+  Engine::UI::RichTextParser().Parse(d.GetCurrentDescription(), 24, true, shown);
+  std::string visible;
+  for (const auto& e : shown) {
+    visible += char(e.character);
+    const bool value = e.character == '1' || e.character == '0';
+    SCOPED_TRACE(std::string(1, char(e.character)));
+    EXPECT_FLOAT_EQ(e.size, value ? 40 : 24);
+    EXPECT_EQ(e.hasColor, value);
+    if (value) {
+      EXPECT_EQ(e.color, Engine::Color::white);
+    }
+  }
+  EXPECT_EQ(visible, "Fire 10 percent faster");
   EXPECT_EQ(d.GetCost(), 100);
   EXPECT_TRUE(d.CanBuy());
   d.Level = 2;
@@ -155,6 +174,7 @@ TEST_F(LibraryTest, GetSkillsLogsAndSkipsAnEntryWithoutItsTemplate) {
 
 #include "engine/core/Assets.h"
 #include "game/shooter/skills/SkillAssets.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -229,7 +249,8 @@ TEST_F(BrokenSkillsTest, TextsThatAreNoSkillFile) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_EQ(ErrorOf(R"({"skills": )" + deep + "}").substr(0, 52), "skills.json: skills[0][0][0][0][0][0][0][0][0][0][0]");
   EXPECT_NE(ErrorOf(R"({"skills": )" + deep + "}").find(": nested deeper than 32 levels"), std::string::npos);
-  const auto folder = std::filesystem::temp_directory_path() / "vorlaine_skills_folder.json";
+  const TempFolder temp("skills");
+  const auto folder = temp / "skills.json";
   std::filesystem::create_directories(folder);
   try {
     LoadSkillAssets(folder);
@@ -237,7 +258,6 @@ TEST_F(BrokenSkillsTest, TextsThatAreNoSkillFile) {
   } catch (const SkillAssetError& e) {
     EXPECT_EQ(std::string(e.what()), folder.string() + ": is a folder, not a file");
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
