@@ -2,40 +2,18 @@
 // quick start and the report says what the run did.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-#include <set>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "GameProgram.h"
 #include "engine/core/Assets.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb/stb_image.h>
+#include "support/Picture.h"
 
 namespace {
 
 using nlohmann::json;
 
 json ReadAsset(const char* name) { return json::parse(ReadText(Engine::AssetsDirectory() / name)); }
-
-// How many colours a PNG shows; 0 when it cannot be read.
-size_t Colours(const std::filesystem::path& png) {
-  int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
-  if (!pixels) return 0;
-  std::set<uint32_t> colours;
-  for (int i = 0; i < width * height; ++i) {
-    uint32_t c;
-    std::memcpy(&c, pixels + 4 * i, 4);
-    colours.insert(c);
-  }
-  stbi_image_free(pixels);
-  return colours.size();
-}
 
 struct Played {
   ProgramRun run;
@@ -63,7 +41,7 @@ TEST(ScriptedRun, TheAutopilotPlaysVanillaToTheEnd) {
   ASSERT_FALSE(p.text.empty()) << p.run.output;
   const json& r = p.report;
   EXPECT_TRUE(p.run.Printed(fmt::format("saved frame {} to {}", r["frames"].get<long>(), picture.string()))) << p.run.output;
-  EXPECT_GT(Colours(picture), 20u) << "the arena, drawn";
+  EXPECT_GT(Picture::Read(picture).DistinctColours(), 20u) << "the arena, drawn";
   EXPECT_EQ(r["ship"]["index"], 0);
   EXPECT_EQ(r["ship"]["name"], "Vanilla");
   EXPECT_EQ(r["seed"], 11);
