@@ -34,120 +34,165 @@ void main() {
 }
 )";
 
-// A coarser level, filtered straight from the quarter-size image by a separable kernel.
-constexpr const char* LEVEL_FRAGMENT = R"(
+// A separable filter over one region of the source, which reads as an image of its own
+// (clamped at the region's edges).
+constexpr const char* FILTER_FRAGMENT = R"(
 in vec2 v_UV;
 uniform sampler2D u_Source;
-uniform vec2 u_TexelSize;
+uniform vec2 u_SourceTexel;   // 1 / the source's size
+uniform vec4 u_SourceRegion;  // x, y, width, height in pixels
 uniform int u_Taps;
-uniform float u_Offsets[15];
-uniform float u_Weights[15];
+uniform float u_Offsets[5];
+uniform float u_Weights[5];
 out vec4 o_Color;
+vec3 Tap(vec2 p) {
+  p = clamp(p, vec2(0.5), u_SourceRegion.zw - 0.5);
+  return texture(u_Source, (u_SourceRegion.xy + p) * u_SourceTexel).rgb;
+}
 void main() {
+  vec2 centre = v_UV * u_SourceRegion.zw;
   vec3 c = vec3(0.0);
-  for (int y = 0; y < u_Taps; ++y) {
-    float v = v_UV.y + u_Offsets[y] * u_TexelSize.y;
+  for (int y = 0; y < u_Taps; ++y)
     for (int x = 0; x < u_Taps; ++x)
-      c += texture(u_Source, vec2(v_UV.x + u_Offsets[x] * u_TexelSize.x, v)).rgb * (u_Weights[x] * u_Weights[y]);
-  }
+      c += Tap(centre + vec2(u_Offsets[x], u_Offsets[y])) * (u_Weights[x] * u_Weights[y]);
   o_Color = vec4(c, 1.0);
 }
 )";
 
-// Each coarser level smoothed back up by four bilinear taps half a pixel off (a tent),
-// weighted and added to the quarter-size image.
+// Each coarser level smoothed back up by four bilinear taps half its pixel off (a tent),
+// weighted, added to the quarter image and coloured.
 constexpr const char* GLOW_FRAGMENT = R"(
 in vec2 v_UV;
 uniform sampler2D u_Bright;
 uniform sampler2D u_Levels;
+uniform sampler2D u_Spread;
 uniform vec2 u_LevelsTexel;  // 1 / the size of u_Levels
-uniform int u_LevelCount;    // coarser levels in u_Levels
-uniform vec4 u_Regions[3];   // each level's place in u_Levels: x, y, width, height in pixels
-uniform float u_Weights[4];  // of the quarter-size image, then of each coarser level
+uniform vec2 u_SpreadTexel;  // 1 / the size of u_Spread
+uniform vec4 u_Regions[3];   // levels 1 (in u_Levels), 2 and 3 (in u_Spread): x, y, width, height
+uniform float u_Weights[4];  // of the quarter image, then of each coarser level
+uniform int u_LevelCount;    // coarser levels made
+uniform vec3 u_Tint;         // colour times intensity
 out vec4 o_Color;
+vec3 Up(sampler2D source, vec4 region, vec2 texel) {
+  vec2 p = v_UV * region.zw;
+  vec3 s = vec3(0.0);
+  for (int t = 0; t < 4; ++t) {
+    vec2 q = p + vec2((t & 1) == 0 ? -0.5 : 0.5, t < 2 ? -0.5 : 0.5);
+    s += texture(source, (region.xy + clamp(q, vec2(0.5), region.zw - 0.5)) * texel).rgb;
+  }
+  return s * 0.25;
+}
 void main() {
   vec3 c = texelFetch(u_Bright, ivec2(gl_FragCoord.xy), 0).rgb * u_Weights[0];
-  for (int i = 0; i < u_LevelCount; ++i) {
-    vec4 r = u_Regions[i];
-    vec2 p = v_UV * r.zw;
-    vec3 s = vec3(0.0);
-    for (int t = 0; t < 4; ++t) {
-      vec2 d = vec2((t & 1) == 0 ? -0.5 : 0.5, t < 2 ? -0.5 : 0.5);
-      // Half a pixel inside the level: it reads as a texture of its own, clamped at its edges.
-      vec2 q = clamp(p + d, vec2(0.5), r.zw - 0.5);
-      s += texture(u_Levels, (r.xy + q) * u_LevelsTexel).rgb;
-    }
-    c += s * (0.25 * u_Weights[i + 1]);
-  }
-  o_Color = vec4(c, 1.0);
+  if (u_LevelCount > 0) c += Up(u_Levels, u_Regions[0], u_LevelsTexel) * u_Weights[1];
+  if (u_LevelCount > 1) c += Up(u_Spread, u_Regions[1], u_SpreadTexel) * u_Weights[2];
+  if (u_LevelCount > 2) c += Up(u_Spread, u_Regions[2], u_SpreadTexel) * u_Weights[3];
+  o_Color = vec4(c * u_Tint, 1.0);
 }
 )";
 
-static_assert(BloomChain::MAX_TAPS == 15 && BloomChain::MAX_LEVELS == 4, "the shaders' array sizes");
+static_assert(FilterTaps::MAX == 5, "the filter shader's array sizes");
+
+// A filter along one axis built from spreads, each pixel weight on a grid of half pixels.
+class FilterBuilder {
+ public:
+  // The output pixel's centre sits on a source pixel's centre, or between two.
+  explicit FilterBuilder(bool centredOnPixel) { m_Weights[MIDDLE] = 1; m_OnPixel = centredOnPixel; }
+
+  // Every weight moves to these offsets (half pixels) with these shares.
+  FilterBuilder& Spread(std::initializer_list<int> halfPixels, std::initializer_list<float> shares) {
+    std::array<float, SIZE> out{};
+    for (int i = 0; i < SIZE; ++i) {
+      if (m_Weights[i] == 0) continue;
+      const float* share = shares.begin();
+      for (int d : halfPixels) out[i + d] += m_Weights[i] * *share++;
+    }
+    m_Weights = out;
+    return *this;
+  }
+  // The mean of four pixels `spacing` apart, as halving a level does at that level's spacing.
+  FilterBuilder& Box(int spacing) {
+    return Spread({-3 * spacing, -spacing, spacing, 3 * spacing}, {0.25f, 0.25f, 0.25f, 0.25f});
+  }
+
+  // Neighbouring pixels merge into one bilinear tap placed between them by their weights.
+  FilterTaps Taps() const {
+    FilterTaps taps;
+    // Pixel centres lie on odd half pixels from an output between pixels, on even ones otherwise.
+    for (int i = m_OnPixel ? 0 : 1; i < SIZE && taps.count < FilterTaps::MAX; i += 2) {
+      if (m_Weights[i] == 0) continue;
+      const float a = m_Weights[i], b = i + 2 < SIZE ? m_Weights[i + 2] : 0.0f;
+      taps.offsets[taps.count] = (static_cast<float>(i - MIDDLE) * a + static_cast<float>(i + 2 - MIDDLE) * b) / (a + b) * 0.5f;
+      taps.weights[taps.count] = a + b;
+      ++taps.count;
+      i += 2;  // its neighbour is read by this tap
+    }
+    return taps;
+  }
+
+ private:
+  static constexpr int MIDDLE = 16;
+  static constexpr int SIZE = 2 * MIDDLE;
+  std::array<float, SIZE> m_Weights{};
+  bool m_OnPixel = true;
+};
+
+glm::ivec2 Half(glm::ivec2 size) { return glm::max(size / 2, glm::ivec2(1)); }
 
 }  // namespace
 
 BloomChain::BloomChain()
     : m_Prefilter(MakeImageShader("Hidden/BloomPrefilter", PREFILTER_FRAGMENT)),
-      m_Level(MakeImageShader("Hidden/BloomLevel", LEVEL_FRAGMENT)),
+      m_Filter(MakeImageShader("Hidden/BloomFilter", FILTER_FRAGMENT)),
       m_Glow(MakeImageShader("Hidden/BloomGlow", GLOW_FRAGMENT)) {
-  for (int level = 1; level < MAX_LEVELS; ++level) m_Kernels[level] = LevelKernel(level);
+  // Halving takes the mean of four pixels of the level above, so level 1 is that mean over
+  // the quarter image, and level 2 that mean again at twice the spacing.
+  m_FirstLevel = FilterBuilder(false).Box(1).Taps();
+  m_SecondLevel = FilterBuilder(false).Box(1).Box(2).Taps();
+  // Blended back up level by level, a glow also spreads at each level between: one more
+  // [1 2 1] at half a level's pixel stands in for that. At level 2 it is a [1 14 1] over its
+  // pixels (the same variance); level 3 is halved from level 2 and spread by [1 2 1] at once.
+  m_SecondSpread = FilterBuilder(true).Spread({-2, 0, 2}, {1.0f / 16, 14.0f / 16, 1.0f / 16}).Taps();
+  m_ThirdLevel = FilterBuilder(false).Box(1).Spread({-2, 0, 2}, {0.25f, 0.5f, 0.25f}).Taps();
 }
 
 bool BloomChain::Initialize(bool highPrecision) {
   m_HighPrecision = highPrecision;
-  return m_Prefilter.IsSupported() && m_Level.IsSupported() && m_Glow.IsSupported();
+  return m_Prefilter.IsSupported() && m_Filter.IsSupported() && m_Glow.IsSupported();
 }
 
-BloomChain::Kernel BloomChain::LevelKernel(int level) {
-  // Pixel weights at half-pixel offsets, kept in half pixels around the middle of the array.
-  constexpr int MIDDLE = 32;
-  std::array<float, 2 * MIDDLE> weights{};
-  weights[MIDDLE] = 1;
-  const auto spread = [&](std::initializer_list<int> halfPixels, std::initializer_list<float> share) {
-    std::array<float, 2 * MIDDLE> out{};
-    for (int i = 0; i < 2 * MIDDLE; ++i) {
-      if (weights[i] == 0) continue;
-      auto s = share.begin();
-      for (int d : halfPixels) out[i + d] += weights[i] * *s++;
-    }
-    weights = out;
-  };
-  // Each halving of the size takes the mean of four pixels of the level above, at that level's
-  // spacing: this is the level an image halved `level` times would have.
-  for (int i = 0, spacing = 1; i < level; ++i, spacing *= 2)
-    spread({-3 * spacing, -spacing, spacing, 3 * spacing}, {0.25f, 0.25f, 0.25f, 0.25f});
-  // Smoothed back up level by level, a glow also spreads at every level between; a [1 2 1]
-  // at half this level's spacing stands in for them (the glow of a point then differs by under 1 % of its peak).
-  if (level >= 2) {
-    const int half = 1 << level;  // half this level's pixel, in half pixels of the quarter image
-    spread({-half, 0, half}, {0.25f, 0.5f, 0.25f});
-  }
-  // Neighbouring pixels merge into one bilinear tap placed between them by their weights.
-  Kernel kernel;
-  int i = 0;
-  while (i < 2 * MIDDLE && weights[i] == 0) ++i;
-  for (; i < 2 * MIDDLE && kernel.taps < MAX_TAPS; i += 4) {
-    const float a = weights[i], b = i + 2 < 2 * MIDDLE ? weights[i + 2] : 0.0f;
-    if (a + b == 0) break;
-    kernel.offsets[kernel.taps] = ((i - MIDDLE) * a + (i + 2 - MIDDLE) * b) / (a + b) * 0.5f;
-    kernel.weights[kernel.taps] = a + b;
-    ++kernel.taps;
-  }
-  return kernel;
-}
-
-int BloomChain::LevelCount(glm::ivec2 quarter) const {
-  // Halving stops at a level about 24 pixels high: the glow needs nothing coarser.
-  int levels = 1;
-  for (glm::ivec2 size = quarter; levels < MAX_LEVELS && size.y > 24; ++levels) size = glm::max(size / 2, glm::ivec2(1));
-  return levels;
+void BloomChain::Filter(const RenderTarget& source, glm::ivec4 region, glm::ivec4 target, const FilterTaps& taps,
+                        unsigned vertexArray) {
+  glUniform2f(m_Filter.Uniform("u_SourceTexel"), 1.0f / static_cast<float>(source.Width()),
+              1.0f / static_cast<float>(source.Height()));
+  glUniform4f(m_Filter.Uniform("u_SourceRegion"), static_cast<float>(region.x), static_cast<float>(region.y),
+              static_cast<float>(region.z), static_cast<float>(region.w));
+  glUniform1i(m_Filter.Uniform("u_Taps"), taps.count);
+  glUniform1fv(m_Filter.Uniform("u_Offsets"), taps.count, taps.offsets.data());
+  glUniform1fv(m_Filter.Uniform("u_Weights"), taps.count, taps.weights.data());
+  glViewport(target.x, target.y, target.z, target.w);
+  DrawFullScreen(vertexArray);
 }
 
 const RenderTarget* BloomChain::Run(unsigned source, glm::ivec2 size, const BloomSettings& bloom, bool invert,
                                     unsigned vertexArray) {
-  const glm::ivec2 quarter = glm::max(glm::max(size / 2, glm::ivec2(1)) / 2, glm::ivec2(1));
-  if (!m_Bright.Ensure(quarter.x, quarter.y, m_HighPrecision)) return nullptr;
+  // Each level half the one above; the halving stops at a level about 24 pixels high.
+  std::array<glm::ivec2, MAX_LEVELS> sizes{};
+  sizes[0] = Half(Half(size));
+  int levels = 1;
+  while (levels < MAX_LEVELS && sizes[levels - 1].y > 24) {
+    sizes[levels] = Half(sizes[levels - 1]);
+    ++levels;
+  }
+  const glm::ivec4 first(0, 0, sizes[1].x, sizes[1].y);
+  const glm::ivec4 second(sizes[1].x, 0, sizes[2].x, sizes[2].y);
+  const glm::ivec4 secondSpread(0, 0, sizes[2].x, sizes[2].y);
+  const glm::ivec4 third(sizes[2].x, 0, sizes[3].x, sizes[3].y);
+  if (!m_Bright.Ensure(sizes[0].x, sizes[0].y, m_HighPrecision) || !m_Result.Ensure(sizes[0].x, sizes[0].y, false))
+    return nullptr;
+  if (levels > 1 && !m_Levels.Ensure(first.z + (levels > 2 ? second.z : 0), first.w, m_HighPrecision)) return nullptr;
+  if (levels > 2 && !m_Spread.Ensure(secondSpread.z + (levels > 3 ? third.z : 0), secondSpread.w, m_HighPrecision))
+    return nullptr;
 
   m_Prefilter.Use();
   glUniform1i(m_Prefilter.Uniform("u_Source"), 0);
@@ -159,32 +204,20 @@ const RenderTarget* BloomChain::Run(unsigned source, glm::ivec2 size, const Bloo
   BindTexture(0, source);
   DrawFullScreen(vertexArray);
 
-  const int levels = LevelCount(quarter);
-  if (levels == 1) return &m_Bright;
-
-  // The coarser levels side by side, so they are drawn as one target.
-  std::array<glm::ivec4, MAX_LEVELS> regions{};
-  glm::ivec2 levelSize = quarter, atlas(0, 0);
-  for (int i = 1; i < levels; ++i) {
-    levelSize = glm::max(levelSize / 2, glm::ivec2(1));
-    regions[i] = {atlas.x, 0, levelSize.x, levelSize.y};
-    atlas = {atlas.x + levelSize.x, std::max(atlas.y, levelSize.y)};
+  m_Filter.Use();
+  glUniform1i(m_Filter.Uniform("u_Source"), 0);
+  const glm::ivec4 quarter(0, 0, sizes[0].x, sizes[0].y);
+  if (levels > 1) {
+    m_Levels.Bind();
+    BindTexture(0, m_Bright.Texture());
+    Filter(m_Bright, quarter, first, m_FirstLevel, vertexArray);
+    if (levels > 2) Filter(m_Bright, quarter, second, m_SecondLevel, vertexArray);
   }
-  if (!m_Levels.Ensure(atlas.x, atlas.y, m_HighPrecision) || !m_Result.Ensure(quarter.x, quarter.y, m_HighPrecision))
-    return nullptr;
-
-  m_Level.Use();
-  glUniform1i(m_Level.Uniform("u_Source"), 0);
-  glUniform2f(m_Level.Uniform("u_TexelSize"), 1.0f / static_cast<float>(quarter.x), 1.0f / static_cast<float>(quarter.y));
-  m_Levels.Bind();
-  BindTexture(0, m_Bright.Texture());
-  for (int i = 1; i < levels; ++i) {
-    const Kernel& k = m_Kernels[i];
-    glUniform1i(m_Level.Uniform("u_Taps"), k.taps);
-    glUniform1fv(m_Level.Uniform("u_Offsets"), k.taps, k.offsets.data());
-    glUniform1fv(m_Level.Uniform("u_Weights"), k.taps, k.weights.data());
-    glViewport(regions[i].x, regions[i].y, regions[i].z, regions[i].w);
-    DrawFullScreen(vertexArray);
+  if (levels > 2) {
+    m_Spread.Bind();
+    BindTexture(0, m_Levels.Texture());
+    Filter(m_Levels, second, secondSpread, m_SecondSpread, vertexArray);
+    if (levels > 3) Filter(m_Levels, second, third, m_ThirdLevel, vertexArray);
   }
 
   // Smoothed back up, the quarter image keeps 1 - scatter of the glow and hands the rest
@@ -196,20 +229,27 @@ const RenderTarget* BloomChain::Run(unsigned source, glm::ivec2 size, const Bloo
     weights[i] = i == levels - 1 ? reaching : reaching * (1 - scatter);
     reaching *= scatter;
   }
-  std::array<float, 4 * (MAX_LEVELS - 1)> placed{};
-  for (int i = 1; i < levels; ++i)
-    for (int c = 0; c < 4; ++c) placed[4 * (i - 1) + c] = static_cast<float>(regions[i][c]);
+  std::array<float, 12> regions{};
+  const glm::ivec4 placed[3] = {first, secondSpread, third};
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 4; ++c) regions[4 * i + c] = static_cast<float>(placed[i][c]);
+  const Color tint = bloom.Tint() * std::max(bloom.intensity, 0.0f);
 
   m_Glow.Use();
   glUniform1i(m_Glow.Uniform("u_Bright"), 0);
   glUniform1i(m_Glow.Uniform("u_Levels"), 1);
-  glUniform2f(m_Glow.Uniform("u_LevelsTexel"), 1.0f / static_cast<float>(atlas.x), 1.0f / static_cast<float>(atlas.y));
+  glUniform1i(m_Glow.Uniform("u_Spread"), 2);
+  const auto texel = [](const RenderTarget& t) { return 1.0f / glm::max(glm::vec2(t.Width(), t.Height()), glm::vec2(1)); };
+  glUniform2fv(m_Glow.Uniform("u_LevelsTexel"), 1, &texel(m_Levels)[0]);
+  glUniform2fv(m_Glow.Uniform("u_SpreadTexel"), 1, &texel(m_Spread)[0]);
+  glUniform4fv(m_Glow.Uniform("u_Regions"), 3, regions.data());
+  glUniform1fv(m_Glow.Uniform("u_Weights"), MAX_LEVELS, weights.data());
   glUniform1i(m_Glow.Uniform("u_LevelCount"), levels - 1);
-  glUniform4fv(m_Glow.Uniform("u_Regions"), levels - 1, placed.data());
-  glUniform1fv(m_Glow.Uniform("u_Weights"), levels, weights.data());
+  glUniform3f(m_Glow.Uniform("u_Tint"), tint.r, tint.g, tint.b);
   m_Result.Bind();
   BindTexture(0, m_Bright.Texture());
-  BindTexture(1, m_Levels.Texture());
+  BindTexture(1, m_Levels.Valid() ? m_Levels.Texture() : m_Bright.Texture());
+  BindTexture(2, m_Spread.Valid() ? m_Spread.Texture() : m_Bright.Texture());
   DrawFullScreen(vertexArray);
   return &m_Result;
 }

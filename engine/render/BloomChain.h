@@ -1,11 +1,13 @@
 #pragma once
-// The glow of an image, in four passes at a quarter of its size and below:
-//   1. the bright parts, shrunk to a quarter (each pixel the mean of a 4x4 block, thresholded);
-//   2. three coarser levels (1/8, 1/16, 1/32) into one texture, each straight from the first;
-//   3. the glow: every level smoothed back up and weighted by `scatter`, in one pass;
-// the caller adds the glow to the image (4). A chain that halved and re-blended level by level
-// looks the same but takes ten passes; a software rasteriser pays for each pass it waits on,
-// and a GPU for each render target it switches to.
+// The glow of an image, made at a quarter of its size and below in four passes:
+//   1. the bright parts at a quarter size (each pixel the mean of a 4x4 block, thresholded);
+//   2. levels 1/8 and 1/16 side by side, each filtered straight from the quarter image;
+//   3. the spread of the two coarsest levels (1/16 and 1/32), both from the 1/16 level;
+//   4. the glow: every level smoothed back up, weighted by `scatter` and coloured, in one pass.
+// It looks like a chain that halves the image level by level and blends each level back into
+// the one above (the glow of a point differs by under 1 % of its peak) but takes four passes
+// instead of eight: a software rasteriser waits for every pass to finish before the next, and
+// a GPU pays for each switch of target.
 #include <array>
 
 #include <glm/vec2.hpp>
@@ -28,39 +30,42 @@ struct BloomSettings {
   Color Tint() const { return colorOverride ? color : Color::white; }
 };
 
+// One axis of a separable filter as bilinear taps (each reads two neighbouring pixels at
+// once): offsets in pixels of the image read, from the centre of the pixel written.
+struct FilterTaps {
+  static constexpr int MAX = 5;
+  int count = 0;
+  std::array<float, MAX> offsets{};
+  std::array<float, MAX> weights{};
+};
+
 class BloomChain {
  public:
   static constexpr int MAX_LEVELS = 4;  // the quarter-size image and three coarser ones
-  // Taps along one axis of the coarsest level's filter (it spans 30 quarter-size pixels).
-  static constexpr int MAX_TAPS = 15;
 
   BloomChain();
-  // Needs a current context. False when a shader cannot run on this GPU.
+  // Needs a current context. highPrecision: the levels are kept in 16-bit floats.
   bool Initialize(bool highPrecision);
 
-  // The glow of `source` (a texture of `size` pixels), or null when a target cannot be made.
-  // invert: the image is shown as its negative, and the negative is what glows.
+  // The glow of `source` (a texture of `size` pixels) times the bloom's colour and
+  // intensity, at a quarter size, 8 bits a channel (what it adds beyond 1 is white anyway);
+  // null when a target cannot be made. invert: the image is shown as its negative, and the
+  // negative is what glows.
   const RenderTarget* Run(unsigned source, glm::ivec2 size, const BloomSettings& bloom, bool invert,
                           unsigned vertexArray);
 
-  // One axis of a level's filter over the quarter-size image, as bilinear taps (each the mean
-  // of two neighbouring pixels): offsets in its pixels from the level's pixel centre.
-  struct Kernel {
-    int taps = 0;
-    std::array<float, MAX_TAPS> offsets{};
-    std::array<float, MAX_TAPS> weights{};
-  };
-  static Kernel LevelKernel(int level);
-
  private:
-  int LevelCount(glm::ivec2 quarter) const;
+  // Draws a filtered copy of `region` of `source` into the viewport `target` of the bound framebuffer.
+  void Filter(const RenderTarget& source, glm::ivec4 region, glm::ivec4 target, const FilterTaps& taps,
+              unsigned vertexArray);
 
   bool m_HighPrecision = false;
-  Shader m_Prefilter, m_Level, m_Glow;
-  std::array<Kernel, MAX_LEVELS> m_Kernels;
+  Shader m_Prefilter, m_Filter, m_Glow;
+  FilterTaps m_FirstLevel, m_SecondLevel, m_SecondSpread, m_ThirdLevel;
   RenderTarget m_Bright;  // 1: the bright parts at a quarter size
-  RenderTarget m_Levels;  // 2: the coarser levels side by side
-  RenderTarget m_Result;  // 3: the glow, at a quarter size
+  RenderTarget m_Levels;  // 2: levels 1 and 2
+  RenderTarget m_Spread;  // 3: levels 2 and 3, spread
+  RenderTarget m_Result;  // 4: the glow
 };
 
 }  // namespace Engine

@@ -14,8 +14,8 @@ namespace {
 constexpr const char* COMPOSITE_FRAGMENT = R"(
 in vec2 v_UV;
 uniform sampler2D u_Source;
-uniform sampler2D u_Bloom;
-uniform vec4 u_BloomTint;      // rgb times intensity; a: 1 when bloom is on
+uniform sampler2D u_Glow;      // coloured already
+uniform float u_GlowSign;      // 1 adds the glow, -1 takes it off before the inversion, 0: none
 uniform vec4 u_Distortion;     // strength, 1 / scale, on, aspect
 uniform float u_Invert;        // 1: the inversion, done here when no other pass follows
 out vec4 o_Color;
@@ -37,7 +37,7 @@ void main() {
   } else {
     c = texelFetch(u_Source, ivec2(gl_FragCoord.xy), 0).rgb;  // one to one: no filtering to pay for
   }
-  if (u_BloomTint.a > 0.0) c += texture(u_Bloom, uv).rgb * u_BloomTint.rgb;
+  if (u_GlowSign != 0.0) c += texture(u_Glow, uv).rgb * u_GlowSign;
   if (u_Invert > 0.0) c = vec3(1.0) - clamp(c, 0.0, 1.0);
   o_Color = vec4(c, 1.0);
 }
@@ -120,15 +120,12 @@ void PostEffects::EndScene() {
   glDisable(GL_BLEND);
   const RenderTarget* glow =
       BloomOn() ? m_Bloom.Run(m_Scene.Texture(), m_Size, bloom, m_ShownInverted, m_Vao) : nullptr;
-  // Under the inversion the glow is that of the inverted image, added to it after the
-  // inversion: it is taken off before, since 1 - clamp(c - b) = clamp(1 - c + b).
-  const Color tint = bloom.Tint() * std::max(bloom.intensity, 0.0f);
-  Composite(glow, m_ShownInverted ? Color(-tint.r, -tint.g, -tint.b, tint.a) : tint);
+  Composite(glow);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
 }
 
-void PostEffects::Composite(const RenderTarget* glow, const Color& tint) {
+void PostEffects::Composite(const RenderTarget* glow) {
   // The passes that follow the composite, inversion last.
   std::array<Shader*, MAX_PASSES + 1> passes{};
   int passCount = 0;
@@ -154,8 +151,10 @@ void PostEffects::Composite(const RenderTarget* glow, const Color& tint) {
 
   m_Composite.Use();
   glUniform1i(m_Composite.Uniform("u_Source"), 0);
-  glUniform1i(m_Composite.Uniform("u_Bloom"), 1);
-  glUniform4f(m_Composite.Uniform("u_BloomTint"), tint.r, tint.g, tint.b, glow ? 1.0f : 0.0f);
+  glUniform1i(m_Composite.Uniform("u_Glow"), 1);
+  // Under the inversion the glow is that of the inverted image, added to it after the
+  // inversion: it is taken off before, since 1 - clamp(c - b) = clamp(1 - c + b).
+  glUniform1f(m_Composite.Uniform("u_GlowSign"), glow ? (m_ShownInverted ? -1.0f : 1.0f) : 0.0f);
   const float strength = std::clamp(lensDistortion.intensity, -100.0f, 100.0f) / 100.0f;
   glUniform4f(m_Composite.Uniform("u_Distortion"), strength, 1.0f / std::max(lensDistortion.scale, 0.01f),
               DistortionOn() ? 1.0f : 0.0f, static_cast<float>(m_Size.x) / static_cast<float>(m_Size.y));

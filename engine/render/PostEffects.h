@@ -82,7 +82,7 @@ class PostEffects {
   bool DistortionOn() const { return lensDistortion.enabled && lensDistortion.intensity != 0; }
   // The built-in inversion or a pass that inverts is on.
   bool InvertsFrame() const;
-  void Composite(const RenderTarget* glow, const Color& tint);
+  void Composite(const RenderTarget* glow);
 
   bool m_Ready = false;
   bool m_HighPrecision = false;
