@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/ShaderLibrary.h"
@@ -11,13 +12,13 @@
 namespace Engine {
 namespace {
 
+// The scene with distortion, glow and inversion, each compiled in only where it is on: a
+// software rasteriser runs every instruction for every pixel of the window.
 constexpr const char* COMPOSITE_FRAGMENT = R"(
 in vec2 v_UV;
 uniform sampler2D u_Source;
-uniform sampler2D u_Glow;      // coloured already
-uniform float u_GlowSign;      // 1 adds the glow, -1 takes it off before the inversion, 0: none
-uniform vec4 u_Distortion;     // strength, 1 / scale, on, aspect
-uniform float u_Invert;        // 1: the inversion, done here when no other pass follows
+uniform sampler2D u_Glow;   // coloured already
+uniform vec4 u_Distortion;  // strength, 1 / scale, unused, aspect
 out vec4 o_Color;
 vec2 Distort(vec2 uv) {
   vec2 d = uv - 0.5;
@@ -29,23 +30,40 @@ vec2 Distort(vec2 uv) {
   return 0.5 + d * f * u_Distortion.y;
 }
 void main() {
+#ifdef DISTORT
+  vec2 uv = Distort(v_UV);
+  vec3 c = texture(u_Source, uv).rgb;
+#else
   vec2 uv = v_UV;
-  vec3 c;
-  if (u_Distortion.z > 0.0) {
-    uv = Distort(v_UV);
-    c = texture(u_Source, uv).rgb;
-  } else {
-    c = texelFetch(u_Source, ivec2(gl_FragCoord.xy), 0).rgb;  // one to one: no filtering to pay for
-  }
-  if (u_GlowSign != 0.0) c += texture(u_Glow, uv).rgb * u_GlowSign;
-  if (u_Invert > 0.0) c = vec3(1.0) - clamp(c, 0.0, 1.0);
+  vec3 c = texelFetch(u_Source, ivec2(gl_FragCoord.xy), 0).rgb;  // one to one: no filtering to pay for
+#endif
+#ifdef GLOW
+  c += texture(u_Glow, uv).rgb * GLOW;
+#endif
+#ifdef INVERT
+  c = vec3(1.0) - clamp(c, 0.0, 1.0);
+#endif
   o_Color = vec4(c, 1.0);
 }
 )";
 
+// The composite with distortion (1), the glow added (2) or taken off before an inversion (4),
+// and the inversion (8).
+Shader MakeComposite(int variant) {
+  std::string defines;
+  if (variant & 1) defines += "#define DISTORT\n";
+  if (variant & 2) defines += "#define GLOW 1.0\n";
+  if (variant & 4) defines += "#define GLOW -1.0\n";
+  if (variant & 8) defines += "#define INVERT\n";
+  return MakeImageShader("Hidden/PostComposite", defines + COMPOSITE_FRAGMENT);
+}
+
 }  // namespace
 
-PostEffects::PostEffects() : m_Composite(MakeImageShader("Hidden/PostComposite", COMPOSITE_FRAGMENT)) {}
+PostEffects::PostEffects() {
+  for (int variant = 0; variant < COMPOSITE_VARIANTS; ++variant)
+    if ((variant & 6) != 6) m_Composite[variant] = MakeComposite(variant);
+}
 
 PostEffects::~PostEffects() {
   if (m_Vao && SDL_GL_GetCurrentContext()) glDeleteVertexArrays(1, &m_Vao);
@@ -54,7 +72,9 @@ PostEffects::~PostEffects() {
 bool PostEffects::Initialize(bool highPrecision) {
   m_HighPrecision = highPrecision;
   if (!m_Vao) glGenVertexArrays(1, &m_Vao);
-  m_Ready = m_Composite.IsSupported() && m_Bloom.Initialize(highPrecision);
+  m_Ready = m_Bloom.Initialize(highPrecision);
+  for (int variant = 0; variant < COMPOSITE_VARIANTS; ++variant)
+    if ((variant & 6) != 6) m_Ready = m_Ready && m_Composite[variant].IsSupported();
   if (!m_Ready) Log::Error("Render", "post effects are off: their shaders cannot be used on this GPU");
   return m_Ready;
 }
@@ -149,16 +169,16 @@ void PostEffects::Composite(const RenderTarget* glow) {
     return true;
   };
 
-  m_Composite.Use();
-  glUniform1i(m_Composite.Uniform("u_Source"), 0);
-  glUniform1i(m_Composite.Uniform("u_Glow"), 1);
   // Under the inversion the glow is that of the inverted image, added to it after the
   // inversion: it is taken off before, since 1 - clamp(c - b) = clamp(1 - c + b).
-  glUniform1f(m_Composite.Uniform("u_GlowSign"), glow ? (m_ShownInverted ? -1.0f : 1.0f) : 0.0f);
+  const int variant = (DistortionOn() ? 1 : 0) | (glow ? (m_ShownInverted ? 4 : 2) : 0) | (invertInComposite ? 8 : 0);
+  Shader& composite = m_Composite[variant];
+  composite.Use();
+  glUniform1i(composite.Uniform("u_Source"), 0);
+  glUniform1i(composite.Uniform("u_Glow"), 1);
   const float strength = std::clamp(lensDistortion.intensity, -100.0f, 100.0f) / 100.0f;
-  glUniform4f(m_Composite.Uniform("u_Distortion"), strength, 1.0f / std::max(lensDistortion.scale, 0.01f),
-              DistortionOn() ? 1.0f : 0.0f, static_cast<float>(m_Size.x) / static_cast<float>(m_Size.y));
-  glUniform1f(m_Composite.Uniform("u_Invert"), invertInComposite ? 1.0f : 0.0f);
+  glUniform4f(composite.Uniform("u_Distortion"), strength, 1.0f / std::max(lensDistortion.scale, 0.01f), 0.0f,
+              static_cast<float>(m_Size.x) / static_cast<float>(m_Size.y));
   if (!bindOutput(passCount == 0)) passCount = 0, bindOutput(true);
   BindTexture(0, m_Scene.Texture());
   BindTexture(1, glow ? glow->Texture() : m_Scene.Texture());

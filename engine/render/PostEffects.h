@@ -91,7 +91,8 @@ class PostEffects {
   glm::ivec2 m_Size{0};
   unsigned m_Vao = 0;
 
-  Shader m_Composite;
+  static constexpr int COMPOSITE_VARIANTS = 16;  // see MakeComposite
+  std::array<Shader, COMPOSITE_VARIANTS> m_Composite;
   BloomChain m_Bloom;
   Shader* m_CustomInversion = nullptr;
   bool m_InversionOn = false;
