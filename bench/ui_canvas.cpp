@@ -1,6 +1,7 @@
 // The UI pass on a full canvas (100 elements, 30 of them labels, see BuildBenchmarkCanvas)
-// at 1280x720 offscreen: the whole pass with the GPU work, the layout-and-submit part alone
-// (which must not touch the heap once warm), and pointer routing over the canvas.
+// at 1280x720 offscreen: a frame of it with the GPU work (wall time: the rasteriser runs in
+// threads of its own), the layout-and-submit part alone with no GPU work at all (it must not
+// touch the heap once warm), and pointer routing over the canvas.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -65,7 +66,7 @@ void BM_UiCanvasFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = f.pipeline.LastBatchDrawCalls();
 }
-BENCHMARK(BM_UiCanvasFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiCanvasFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_UiCanvasSubmit(benchmark::State& state) {
   Fixture& f = Shared();
@@ -76,19 +77,17 @@ void BM_UiCanvasSubmit(benchmark::State& state) {
   // Warm: glyphs rasterized, buffers grown.
   batch.Begin(pixels, size);
   UI::DrawCanvases(batch, size, &f.scene);
-  batch.End();
   size_t news = 0;
   for (auto _ : state) {
+    // Beginning again drops what the last iteration submitted: nothing reaches the GPU.
     batch.Begin(pixels, size);
     HeapCounter::g_News = 0;
     HeapCounter::g_Counting = true;
     UI::DrawCanvases(batch, size, &f.scene);
     HeapCounter::g_Counting = false;
     news += HeapCounter::g_News;
-    state.PauseTiming();
-    batch.End();
-    state.ResumeTiming();
   }
+  batch.End();
   state.counters["news_per_frame"] = static_cast<double>(news) / static_cast<double>(state.iterations());
   if (news) state.SkipWithError("the UI pass allocated");
 }
