@@ -26,6 +26,10 @@ void PumpEvents(GraphicsDevice* device) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::OnFocusChanged().Raise(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::OnFocusChanged().Raise(false);
+        // What the window showed may be gone: a still screen is drawn again.
+        if (device && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
+          device->RequestRedraw();
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && device) device->SetFullscreen(!device->IsFullscreen());
@@ -65,12 +69,15 @@ int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) 
       dt = static_cast<float>((now - last) / ticksPerSecond);
       last = now;
     }
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const long number = frame + 1;
+    const bool shotFrame = settings.screenshotFrame > 0 ? number == settings.screenshotFrame : number == settings.frames;
     if (device) device->BeginFrame();
+    if (device && shotFrame && !settings.screenshot.empty()) device->RequestRedraw();  // the image saved is this frame's
     scene.Frame(dt);
     ++frame;
     for (int i = 0; i < static_cast<int>(FrameStage::Count); ++i) totals[i] += scene.StageSeconds(static_cast<FrameStage>(i));
 
-    const bool shotFrame = settings.screenshotFrame > 0 ? frame == settings.screenshotFrame : frame == settings.frames;
     if (!settings.screenshot.empty() && shotFrame) {
       std::error_code ignored;
       const std::filesystem::path folder = std::filesystem::path(settings.screenshot).parent_path();
@@ -84,7 +91,12 @@ int RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& settings) 
         exitCode = 1;
       }
     }
-    if (device) device->Present();
+    // A still screen draws and presents nothing; the loop then waits out the frame that a
+    // vsynced present would have taken, rather than spinning.
+    if (device && !device->Present() && !settings.headless) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+      if (spent < settings.fixedFrameTime) SDL_Delay(static_cast<Uint32>((settings.fixedFrameTime - spent) * 1000.0));
+    }
   }
   if (!settings.screenshot.empty() && settings.screenshotFrame > frame) {
     Log::Error("App", "the run ended at frame {} before the screenshot frame {}", frame, settings.screenshotFrame);

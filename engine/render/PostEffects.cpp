@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -103,6 +104,22 @@ void PostEffects::SetInversionShader(Shader* shader) {
 
 bool PostEffects::AddPass(ImagePass& pass) { return m_Passes.Add(&pass); }
 void PostEffects::RemovePass(ImagePass& pass) { m_Passes.Remove(&pass); }
+
+void PostEffects::AddTo(ContentHash& fingerprint) const {
+  const bool switches[] = {bloom.enabled, bloom.colorOverride, lensDistortion.enabled, m_InversionOn};
+  for (bool on : switches) fingerprint.Add(on);
+  const float values[] = {bloom.threshold, bloom.intensity,        bloom.scatter,           bloom.color.r,
+                          bloom.color.g,   bloom.color.b,          lensDistortion.intensity, lensDistortion.scale};
+  fingerprint.AddFloats(values, std::size(values));
+  const Shader* inversion = m_CustomInversion;
+  fingerprint.Add(inversion);
+  for (const ImagePass* pass : m_Passes) {
+    const Shader* shader = pass->GetShader();
+    fingerprint.Add(shader);
+    fingerprint.Add(pass->enabled);
+    fingerprint.Add(pass->invertsColors);
+  }
+}
 
 bool PostEffects::Active() const {
   if (!m_Ready) return false;

@@ -10,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/BloomChain.h"
+#include "engine/render/ContentHash.h"
 #include "engine/render/FullScreen.h"
 #include "engine/render/PointerList.h"
 #include "engine/render/RenderTarget.h"
@@ -69,6 +70,9 @@ class PostEffects {
   bool AddPass(ImagePass& pass);
   void RemovePass(ImagePass& pass);
   void ClearPasses() { m_Passes.Clear(); }
+
+  // Adds every setting that changes the image to a frame's fingerprint.
+  void AddTo(ContentHash& fingerprint) const;
 
   // True when EndScene has work to do (some effect or pass is on).
   bool Active() const;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteShader.h"
 #include "engine/render/Texture.h"
 
@@ -130,6 +131,9 @@ void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixel
   };
   const float perUnit = std::max(pixels(a, b), pixels(a, c));
   m_WorldPerPixel = perUnit > 1e-9f ? 1.0f / perUnit : 0.01f;
+  m_Fingerprint.AddFloats(&viewProjection[0][0], 16);
+  m_Fingerprint.Add(viewportPixels);
+  m_Fingerprint.Add(programs);
 }
 
 MeshSpan Renderer2D::AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture,
@@ -269,6 +273,16 @@ void Renderer2D::Upload(int ring) {
 bool Renderer2D::DrawUiQuad(Shader& shader, const Material& material, const UiQuad& quad) {
   if (quad.color.a <= 0.0f || !shader.IsSupported()) return false;
   m_EarlierDrawCalls += DrawSubmitted();
+  const Shader* program = &shader;
+  m_Fingerprint.Add(program);
+  for (const auto& [id, value] : material.Floats()) {
+    m_Fingerprint.Add(id);
+    m_Fingerprint.AddFloat(value);
+  }
+  m_Fingerprint.AddFloats(&quad.corners[0].x, 12);
+  m_Fingerprint.AddFloats(&quad.uvRect.x, 4);
+  m_Fingerprint.AddFloats(&quad.color.r, 4);
+  if (!m_Drawing) return true;
   if (!m_UiQuads.Draw(shader, material, m_ViewProjection, quad)) return false;
   ++m_EarlierDrawCalls;
   return true;
@@ -294,6 +308,17 @@ int Renderer2D::DrawSubmitted() {
     for (uint32_t i = 0; i < item.indexCount; ++i) dst[i] = src[i] + item.firstVertex;
     item.firstIndex = static_cast<uint32_t>(cursor);
     cursor += item.indexCount;
+    m_Fingerprint.Add(item.texture ? item.texture->Contents() : uint64_t{0});
+    m_Fingerprint.Add(item.program);
+  }
+  m_Fingerprint.Add(m_Vertices.data(), m_VertexCount * sizeof(SpriteVertex));
+  m_Fingerprint.Add(m_Indices.data(), cursor * sizeof(uint32_t));
+  m_Fingerprint.Add(m_InvertedLight);
+  if (!m_Drawing) {
+    m_Items.clear();
+    m_VertexCount = 0;
+    m_LocalIndexCount = 0;
+    return 0;
   }
 
   const int ring = m_RingIndex;

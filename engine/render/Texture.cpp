@@ -18,10 +18,15 @@ void FormatOf(TextureFormat format, GLint& internal, GLenum& layout) {
   }
 }
 
+uint64_t NewContents() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, const uint8_t* pixels, bool smooth)
-    : m_Width(width), m_Height(height), m_Format(format) {
+    : m_Contents(NewContents()), m_Width(width), m_Height(height), m_Format(format) {
   GLint internal;
   GLenum layout;
   FormatOf(format, internal, layout);
@@ -43,6 +48,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
     Release();
     m_Handle = std::exchange(other.m_Handle, 0);
+    m_Contents = other.m_Contents;
     m_Width = other.m_Width;
     m_Height = other.m_Height;
     m_Format = other.m_Format;
@@ -63,6 +69,7 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
   glBindTexture(GL_TEXTURE_2D, m_Handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
+  m_Contents = NewContents();
 }
 
 }  // namespace Engine

@@ -27,12 +27,16 @@ class Texture {
   int Height() const { return m_Height; }
   TextureFormat Format() const { return m_Format; }
   unsigned Handle() const { return m_Handle; }
+  // Different for every texture of the run and after every change of its pixels: two frames
+  // drawing the same contents read the same images.
+  uint64_t Contents() const { return m_Contents; }
   bool Valid() const { return m_Handle != 0; }
 
  private:
   void Release();
 
   unsigned m_Handle = 0;
+  uint64_t m_Contents = 0;
   int m_Width = 0;
   int m_Height = 0;
   TextureFormat m_Format = TextureFormat::RGBA8;
