@@ -73,9 +73,8 @@ PostEffects::~PostEffects() {
 bool PostEffects::Initialize(bool highPrecision) {
   m_HighPrecision = highPrecision;
   if (!m_Vao) glGenVertexArrays(1, &m_Vao);
-  m_Ready = m_Bloom.Initialize(highPrecision);
-  for (int variant = 0; variant < COMPOSITE_VARIANTS; ++variant)
-    if ((variant & 6) != 6) m_Ready = m_Ready && m_Composite[variant].IsSupported();
+  // The other composites are built when first used: most runs need one or two of them.
+  m_Ready = m_Bloom.Initialize(highPrecision) && m_Composite[0].IsSupported() && m_Composite[2].IsSupported();
   if (!m_Ready) Log::Error("Render", "post effects are off: their shaders cannot be used on this GPU");
   return m_Ready;
 }
@@ -189,7 +188,7 @@ void PostEffects::Composite(const RenderTarget* glow) {
   // Under the inversion the glow is that of the inverted image, added to it after the
   // inversion: it is taken off before, since 1 - clamp(c - b) = clamp(1 - c + b).
   const int variant = (DistortionOn() ? 1 : 0) | (glow ? (m_ShownInverted ? 4 : 2) : 0) | (invertInComposite ? 8 : 0);
-  Shader& composite = m_Composite[variant];
+  Shader& composite = m_Composite[variant].IsSupported() ? m_Composite[variant] : m_Composite[0];
   composite.Use();
   glUniform1i(composite.Uniform("u_Source"), 0);
   glUniform1i(composite.Uniform("u_Glow"), 1);

@@ -18,9 +18,10 @@
 namespace Engine {
 namespace {
 
-constexpr size_t INITIAL_VERTICES = 16384;
-constexpr size_t INITIAL_INDICES = 24576;
-constexpr size_t INITIAL_ITEMS = 4096;
+// Room for about a thousand quads; a busier frame doubles it once, and the GPU buffers follow.
+constexpr size_t INITIAL_VERTICES = 4096;
+constexpr size_t INITIAL_INDICES = 6144;
+constexpr size_t INITIAL_ITEMS = 1024;
 
 uint64_t SortKey(DrawOrder order, uint32_t sequence) {
   const auto bias = [](int v) {
