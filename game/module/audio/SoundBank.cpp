@@ -124,7 +124,7 @@ std::optional<std::vector<Engine::AudioClipPtr>> ReadCache(const std::filesystem
     std::vector<int16_t> pcm(samples);
     std::memcpy(pcm.data(), v.data(), size_t(samples) * 2);
     v.remove_prefix(size_t(samples) * 2);
-    clips.push_back(std::make_shared<Engine::AudioClip>(std::move(name), std::span<const int16_t>(pcm), int(rate)));
+    clips.push_back(std::make_shared<Engine::AudioClip>(std::move(name), std::move(pcm), int(rate)));
   }
   return clips;
 }
@@ -140,7 +140,8 @@ void WriteCache(const std::filesystem::path& file, uint64_t key, const std::vect
     out += clip->Name();
     Put(out, uint32_t(clip->SampleRate()));
     Put(out, uint32_t(clip->SampleCount()));
-    for (float s : clip->Samples()) Put(out, int16_t(std::clamp(std::lround(s * 32768.0f), -32768L, 32767L)));
+    const auto pcm = clip->Pcm();
+    out.append(reinterpret_cast<const char*>(pcm.data()), pcm.size_bytes());
   }
   // Written aside and renamed, so a crash never leaves a half file under the real name; the
   // aside name is the process's own, so two games starting at once never share it.

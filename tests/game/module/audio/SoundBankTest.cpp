@@ -27,7 +27,8 @@ float Peak(const Engine::AudioClip& c) {
   return p;
 }
 
-double Mean(std::span<const float> samples) {
+template <class Samples>
+double Mean(const Samples& samples) {
   double sum = 0;
   for (float s : samples) sum += s;
   return samples.empty() ? 0.0 : sum / double(samples.size());
