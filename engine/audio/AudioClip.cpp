@@ -19,6 +19,17 @@ AudioClip::AudioClip(std::string name, std::span<const float> samples, int sampl
 AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm, int sampleRate)
     : m_Name(std::move(name)), m_Pcm(std::move(pcm)), m_SampleRate(sampleRate) {}
 
+AudioClip::AudioClip(std::string name, int sampleRate, Maker make)
+    : m_Name(std::move(name)), m_Make(std::move(make)), m_SampleRate(sampleRate) {}
+
+const std::vector<int16_t>& AudioClip::Data() const {
+  if (m_Make) {
+    m_Pcm = m_Make();
+    m_Make = nullptr;
+  }
+  return m_Pcm;
+}
+
 AudioClip::~AudioClip() {
   const AudioDevice* device = AudioDevice::Current();
   if (m_Buffer && device && device->Serial() == m_BufferDevice) {
@@ -30,7 +41,7 @@ AudioClip::~AudioClip() {
 unsigned AudioClip::BufferFor(uint64_t deviceSerial) const {
   if (m_Buffer && m_BufferDevice == deviceSerial) return m_Buffer;
   const AudioDevice* device = AudioDevice::Current();
-  if (!device || !device->HasMixer() || device->Serial() != deviceSerial || m_Pcm.empty()) return 0;
+  if (!device || !device->HasMixer() || device->Serial() != deviceSerial || Data().empty()) return 0;
   // A buffer of an earlier device went away with that device.
   m_Buffer = 0;
   m_BufferDevice = deviceSerial;

@@ -3,8 +3,10 @@
 // of floats, and OpenAL's copy is 16-bit too). Clips are built once (synthesized at start)
 // and shared by every source that plays them; the OpenAL buffer is uploaded on first use by
 // a device and re-uploaded if another device opens later (tests open a fresh loopback device
-// each time).
+// each time). A clip may also be made when first heard (music: a run plays one or two songs
+// of many), on the thread that first asks for its samples.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ranges>
 #include <span>
@@ -18,6 +20,9 @@ class AudioClip {
   // Samples in -1..1 (beyond, they clip), rounded to 16 bits.
   AudioClip(std::string name, std::span<const float> samples, int sampleRate);
   AudioClip(std::string name, std::vector<int16_t> pcm, int sampleRate);
+  // The samples come from `make` when first asked for.
+  using Maker = std::function<std::vector<int16_t>()>;
+  AudioClip(std::string name, int sampleRate, Maker make);
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
@@ -25,11 +30,13 @@ class AudioClip {
   const std::string& Name() const { return m_Name; }
   int SampleRate() const { return m_SampleRate; }
   int Channels() const { return 1; }
-  size_t SampleCount() const { return m_Pcm.size(); }
-  float Length() const { return m_SampleRate > 0 ? float(m_Pcm.size()) / float(m_SampleRate) : 0.0f; }
-  std::span<const int16_t> Pcm() const { return m_Pcm; }
+  size_t SampleCount() const { return Data().size(); }
+  float Length() const { return m_SampleRate > 0 ? float(SampleCount()) / float(m_SampleRate) : 0.0f; }
+  std::span<const int16_t> Pcm() const { return Data(); }
   // The samples as floats in -1..1, converted as they are read.
-  auto Samples() const { return std::span<const int16_t>(m_Pcm) | std::views::transform(ToFloat); }
+  auto Samples() const { return Pcm() | std::views::transform(ToFloat); }
+  // False while a clip made when first heard has not been asked for yet.
+  bool IsMade() const { return !m_Make; }
   static float ToFloat(int16_t s) { return float(s) / 32768.0f; }
   static int16_t ToPcm(float s);
 
@@ -37,8 +44,11 @@ class AudioClip {
   unsigned BufferFor(uint64_t deviceSerial) const;
 
  private:
+  const std::vector<int16_t>& Data() const;
+
   std::string m_Name;
-  std::vector<int16_t> m_Pcm;
+  mutable std::vector<int16_t> m_Pcm;
+  mutable Maker m_Make;
   int m_SampleRate;
   mutable unsigned m_Buffer = 0;
   mutable uint64_t m_BufferDevice = 0;

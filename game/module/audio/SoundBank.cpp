@@ -103,7 +103,14 @@ bool Take(std::string_view& in, T& v) {
 
 constexpr uint32_t CACHE_MAGIC = 0x504C4356;  // "VCLP"
 
-std::optional<std::vector<Engine::AudioClipPtr>> ReadCache(const std::filesystem::path& file, uint64_t key) {
+// One clip as the cache holds it.
+struct CachedClip {
+  std::string name;
+  int rate = 0;
+  std::vector<int16_t> pcm;
+};
+
+std::optional<std::vector<CachedClip>> ReadCache(const std::filesystem::path& file, uint64_t key) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
   std::string bytes(size_t(in.tellg()), '\0');
@@ -114,34 +121,42 @@ std::optional<std::vector<Engine::AudioClipPtr>> ReadCache(const std::filesystem
   uint64_t stored = 0;
   if (!Take(v, magic) || !Take(v, version) || !Take(v, stored) || !Take(v, count)) return std::nullopt;
   if (magic != CACHE_MAGIC || version != Engine::Synth::VERSION || stored != key || count > 64) return std::nullopt;
-  std::vector<Engine::AudioClipPtr> clips;
+  std::vector<CachedClip> clips;
   for (uint32_t c = 0; c < count; ++c) {
     uint32_t nameLength = 0, rate = 0, samples = 0;
     if (!Take(v, nameLength) || v.size() < nameLength) return std::nullopt;
-    std::string name(v.substr(0, nameLength));
+    CachedClip clip;
+    clip.name = std::string(v.substr(0, nameLength));
     v.remove_prefix(nameLength);
     if (!Take(v, rate) || !Take(v, samples) || v.size() < size_t(samples) * 2) return std::nullopt;
-    std::vector<int16_t> pcm(samples);
-    std::memcpy(pcm.data(), v.data(), size_t(samples) * 2);
+    clip.rate = int(rate);
+    clip.pcm.resize(samples);
+    std::memcpy(clip.pcm.data(), v.data(), size_t(samples) * 2);
     v.remove_prefix(size_t(samples) * 2);
-    clips.push_back(std::make_shared<Engine::AudioClip>(std::move(name), std::move(pcm), int(rate)));
+    clips.push_back(std::move(clip));
   }
   return clips;
 }
 
-void WriteCache(const std::filesystem::path& file, uint64_t key, const std::vector<Engine::AudioClipPtr>& clips) {
+// What the cache writes of a clip.
+struct ClipView {
+  std::string_view name;
+  int rate = 0;
+  std::span<const int16_t> pcm;
+};
+
+void WriteCache(const std::filesystem::path& file, uint64_t key, std::span<const ClipView> clips) {
   std::string out;
   Put(out, CACHE_MAGIC);
   Put(out, Engine::Synth::VERSION);
   Put(out, key);
   Put(out, uint32_t(clips.size()));
-  for (const auto& clip : clips) {
-    Put(out, uint32_t(clip->Name().size()));
-    out += clip->Name();
-    Put(out, uint32_t(clip->SampleRate()));
-    Put(out, uint32_t(clip->SampleCount()));
-    const auto pcm = clip->Pcm();
-    out.append(reinterpret_cast<const char*>(pcm.data()), pcm.size_bytes());
+  for (const ClipView& clip : clips) {
+    Put(out, uint32_t(clip.name.size()));
+    out += clip.name;
+    Put(out, uint32_t(clip.rate));
+    Put(out, uint32_t(clip.pcm.size()));
+    out.append(reinterpret_cast<const char*>(clip.pcm.data()), clip.pcm.size_bytes());
   }
   // Written aside and renamed, so a crash never leaves a half file under the real name; the
   // aside name is the process's own, so two games starting at once never share it.
@@ -156,12 +171,21 @@ void WriteCache(const std::filesystem::path& file, uint64_t key, const std::vect
   std::filesystem::rename(temp, file, ec);
 }
 
-// The entry's clips: read from the cache when it holds this very recipe, else synthesized
-// (and cached). The recipe is parsed either way, so a bad one is always reported.
+// The entry's clips. The recipe is parsed here either way, so a bad one is always reported.
+// They are read from the cache when it holds this very recipe, else synthesized (and
+// cached). Effects are made now; a song when it is first played (seven songs are a megabyte
+// a second of music, of which a run plays one or two).
 std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, const json& e, const std::filesystem::path& assets,
                                             uint32_t seed, const std::filesystem::path& cacheDir, bool& fromCache) {
-  std::function<std::vector<Engine::AudioClipPtr>()> synthesize;
-  std::string source;
+  // Where the cache keeps this entry, and the key of its recipe.
+  struct CacheEntry {
+    std::filesystem::path file;
+    uint64_t key;
+  };
+  const auto cacheEntry = [&](const std::string& source) {
+    return CacheEntry{cacheDir.empty() ? std::filesystem::path() : cacheDir / (name + ".clips"),
+                      Fnv1a(source, Fnv1a(name) ^ seed)};
+  };
   if (e.contains("Synth")) {
     Engine::Synth::EffectRecipe recipe;
     try {
@@ -169,33 +193,46 @@ std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, const json&
     } catch (const SynthError& err) {
       Fail(std::string("Synth.") + err.what());
     }
-    source = e["Synth"].dump();
-    synthesize = [=] { return Engine::Synth::SynthesizeEffect(name, recipe, seed); };
-  } else {
-    if (!e["Music"].is_string()) Fail("Music: expected a file name under assets/");
-    const std::filesystem::path file = assets / e["Music"].get<std::string>();
-    std::string error;
-    const auto song = ReadJson(file, error);
-    if (!song) Fail("Music: " + file.string() + " " + error);
-    Engine::Synth::Song parsed;
-    try {
-      parsed = Engine::Synth::ParseSong(*song);
-    } catch (const SynthError& err) {
-      Fail("Music: " + file.string() + ": " + err.what());
+    const CacheEntry cache = cacheEntry(e["Synth"].dump());
+    std::vector<Engine::AudioClipPtr> clips;
+    if (auto cached = cache.file.empty() ? std::nullopt : ReadCache(cache.file, cache.key)) {
+      fromCache = true;
+      for (CachedClip& c : *cached)
+        clips.push_back(std::make_shared<Engine::AudioClip>(std::move(c.name), std::move(c.pcm), c.rate));
+      return clips;
     }
-    source = song->dump();
-    synthesize = [=] { return std::vector<Engine::AudioClipPtr>{Engine::Synth::SynthesizeSong(name, parsed)}; };
+    clips = Engine::Synth::SynthesizeEffect(name, recipe, seed);
+    if (!cache.file.empty()) {
+      std::vector<ClipView> views;
+      for (const auto& clip : clips) views.push_back({clip->Name(), clip->SampleRate(), clip->Pcm()});
+      WriteCache(cache.file, cache.key, views);
+    }
+    return clips;
   }
-  if (cacheDir.empty()) return synthesize();
-  const uint64_t key = Fnv1a(source, Fnv1a(name) ^ seed);
-  const std::filesystem::path file = cacheDir / (name + ".clips");
-  if (auto cached = ReadCache(file, key)) {
-    fromCache = true;
-    return std::move(*cached);
+  if (!e["Music"].is_string()) Fail("Music: expected a file name under assets/");
+  const std::filesystem::path songFile = assets / e["Music"].get<std::string>();
+  std::string error;
+  const auto song = ReadJson(songFile, error);
+  if (!song) Fail("Music: " + songFile.string() + " " + error);
+  Engine::Synth::Song parsed;
+  try {
+    parsed = Engine::Synth::ParseSong(*song);
+  } catch (const SynthError& err) {
+    Fail("Music: " + songFile.string() + ": " + err.what());
   }
-  auto clips = synthesize();
-  WriteCache(file, key, clips);
-  return clips;
+  auto make = [name, parsed = std::move(parsed), cache = cacheEntry(song->dump())] {
+    if (auto cached = cache.file.empty() ? std::nullopt : ReadCache(cache.file, cache.key); cached && cached->size() == 1)
+      return std::move(cached->front().pcm);
+    const std::vector<float> rendered = Engine::Synth::RenderSong(parsed);
+    std::vector<int16_t> pcm(rendered.size());
+    std::transform(rendered.begin(), rendered.end(), pcm.begin(), Engine::AudioClip::ToPcm);
+    if (!cache.file.empty()) {
+      const ClipView view{name, Engine::Synth::SAMPLE_RATE, pcm};
+      WriteCache(cache.file, cache.key, std::span(&view, 1));
+    }
+    return pcm;
+  };
+  return {std::make_shared<Engine::AudioClip>(name, Engine::Synth::SAMPLE_RATE, std::move(make))};
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <span>
 
 #include "AudioTestScene.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "game/module/audio/AudioEvents.h"
 #include "game/module/audio/SoundBank.h"
@@ -218,6 +221,44 @@ TEST(SoundBankTest, TheCacheGivesBackTheSameClipsUntilTheRecipeChanges) {
   float difference = 0;
   for (size_t i = 0; i < x.size(); ++i) difference = std::max(difference, std::abs(x[i] - a[0]->Samples()[i]));
   EXPECT_GT(difference, 0.1f);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SoundBankTest, ASongIsMadeWhenFirstPlayedAndReadBackFromTheCacheAfterwards) {
+  Quiet quiet;
+  const auto dir = TempDir("songs");
+  SoundBank::SetCacheDirectory(dir / "cache");
+  const std::string_view songs[] = {"MainMenu", "BGM_Vanilla"};
+  AudioEventsData first;
+  ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), first, songs));
+  const Engine::AudioClipPtr menu = first.Find("MainMenu")->Clips.at(0);
+  const Engine::AudioClipPtr vanilla = first.Find("BGM_Vanilla")->Clips.at(0);
+  EXPECT_FALSE(menu->IsMade());
+  EXPECT_FALSE(vanilla->IsMade());
+  {
+    auto device = Engine::AudioDevice::OpenLoopback(48000, 1);
+    ASSERT_NE(device, nullptr);
+    Engine::AudioVoice voice;
+    voice.SetClip(vanilla);
+    voice.Play();
+    std::vector<float> out(4800);
+    device->Render(out);
+    float heard = 0;
+    for (float v : out) heard = std::max(heard, std::abs(v));
+    EXPECT_GT(heard, 0.01f) << "the song plays";
+  }
+  EXPECT_TRUE(vanilla->IsMade());
+  EXPECT_FALSE(menu->IsMade()) << "a song nobody played is not made";
+  EXPECT_GT(vanilla->Length(), 20.0f);
+  EXPECT_TRUE(std::filesystem::exists(dir / "cache" / "BGM_Vanilla.clips"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "cache" / "MainMenu.clips"));
+  // A later start reads the song back when it is played: the very same samples.
+  AudioEventsData second;
+  ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), second, songs));
+  const Engine::AudioClipPtr again = second.Find("BGM_Vanilla")->Clips.at(0);
+  EXPECT_FALSE(again->IsMade());
+  EXPECT_TRUE(std::ranges::equal(again->Pcm(), vanilla->Pcm()));
+  SoundBank::SetCacheDirectory({});
   std::filesystem::remove_all(dir);
 }
 
