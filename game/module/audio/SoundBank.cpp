@@ -90,15 +90,8 @@ uint64_t Fnv1a(std::string_view text, uint64_t h = 1469598103934665603ull) {
 }
 
 template <class T>
-void Put(std::string& out, T v) {
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-template <class T>
-bool Take(std::string_view& in, T& v) {
-  if (in.size() < sizeof v) return false;
-  std::memcpy(&v, in.data(), sizeof v);
-  in.remove_prefix(sizeof v);
-  return true;
+void Put(std::ostream& out, T v) {
+  out.write(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
 constexpr uint32_t CACHE_MAGIC = 0x504C4356;  // "VCLP"
@@ -110,30 +103,31 @@ struct CachedClip {
   std::vector<int16_t> pcm;
 };
 
+// Read straight into the clips' samples: a file is never held whole beside them.
 std::optional<std::vector<CachedClip>> ReadCache(const std::filesystem::path& file, uint64_t key) {
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes(size_t(in.tellg()), '\0');
+  uint64_t left = uint64_t(in.tellg());
   in.seekg(0);
-  if (!in.read(bytes.data(), std::streamsize(bytes.size()))) return std::nullopt;
-  std::string_view v(bytes);
+  const auto read = [&](void* to, uint64_t bytes) {
+    if (bytes > left || !in.read(static_cast<char*>(to), std::streamsize(bytes))) return false;
+    left -= bytes;
+    return true;
+  };
   uint32_t magic = 0, version = 0, count = 0;
   uint64_t stored = 0;
-  if (!Take(v, magic) || !Take(v, version) || !Take(v, stored) || !Take(v, count)) return std::nullopt;
+  if (!read(&magic, 4) || !read(&version, 4) || !read(&stored, 8) || !read(&count, 4)) return std::nullopt;
   if (magic != CACHE_MAGIC || version != Engine::Synth::VERSION || stored != key || count > 64) return std::nullopt;
-  std::vector<CachedClip> clips;
-  for (uint32_t c = 0; c < count; ++c) {
+  std::vector<CachedClip> clips(count);
+  for (CachedClip& clip : clips) {
     uint32_t nameLength = 0, rate = 0, samples = 0;
-    if (!Take(v, nameLength) || v.size() < nameLength) return std::nullopt;
-    CachedClip clip;
-    clip.name = std::string(v.substr(0, nameLength));
-    v.remove_prefix(nameLength);
-    if (!Take(v, rate) || !Take(v, samples) || v.size() < size_t(samples) * 2) return std::nullopt;
+    if (!read(&nameLength, 4) || nameLength > left) return std::nullopt;
+    clip.name.resize(nameLength);
+    if (!read(clip.name.data(), nameLength) || !read(&rate, 4) || !read(&samples, 4)) return std::nullopt;
+    if (uint64_t(samples) * 2 > left) return std::nullopt;
     clip.rate = int(rate);
     clip.pcm.resize(samples);
-    std::memcpy(clip.pcm.data(), v.data(), size_t(samples) * 2);
-    v.remove_prefix(size_t(samples) * 2);
-    clips.push_back(std::move(clip));
+    if (!read(clip.pcm.data(), uint64_t(samples) * 2)) return std::nullopt;
   }
   return clips;
 }
@@ -146,27 +140,29 @@ struct ClipView {
 };
 
 void WriteCache(const std::filesystem::path& file, uint64_t key, std::span<const ClipView> clips) {
-  std::string out;
-  Put(out, CACHE_MAGIC);
-  Put(out, Engine::Synth::VERSION);
-  Put(out, key);
-  Put(out, uint32_t(clips.size()));
-  for (const ClipView& clip : clips) {
-    Put(out, uint32_t(clip.name.size()));
-    out += clip.name;
-    Put(out, uint32_t(clip.rate));
-    Put(out, uint32_t(clip.pcm.size()));
-    out.append(reinterpret_cast<const char*>(clip.pcm.data()), clip.pcm.size_bytes());
-  }
   // Written aside and renamed, so a crash never leaves a half file under the real name; the
   // aside name is the process's own, so two games starting at once never share it.
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   const std::filesystem::path temp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
   {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f.write(out.data(), std::streamsize(out.size()));
-    if (!f) return;
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    Put(out, CACHE_MAGIC);
+    Put(out, Engine::Synth::VERSION);
+    Put(out, key);
+    Put(out, uint32_t(clips.size()));
+    for (const ClipView& clip : clips) {
+      Put(out, uint32_t(clip.name.size()));
+      out.write(clip.name.data(), std::streamsize(clip.name.size()));
+      Put(out, uint32_t(clip.rate));
+      Put(out, uint32_t(clip.pcm.size()));
+      out.write(reinterpret_cast<const char*>(clip.pcm.data()), std::streamsize(clip.pcm.size_bytes()));
+    }
+    if (!out) {
+      out.close();
+      std::filesystem::remove(temp, ec);
+      return;
+    }
   }
   std::filesystem::rename(temp, file, ec);
 }

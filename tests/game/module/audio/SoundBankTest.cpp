@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <span>
 
 #include "AudioTestScene.h"
@@ -258,6 +259,44 @@ TEST(SoundBankTest, ASongIsMadeWhenFirstPlayedAndReadBackFromTheCacheAfterwards)
   const Engine::AudioClipPtr again = second.Find("BGM_Vanilla")->Clips.at(0);
   EXPECT_FALSE(again->IsMade());
   EXPECT_TRUE(std::ranges::equal(again->Pcm(), vanilla->Pcm()));
+  SoundBank::SetCacheDirectory({});
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SoundBankTest, ADamagedCacheFileIsMadeAgainNotRead) {
+  Quiet quiet;
+  const auto dir = TempDir("damaged-cache");
+  Write(dir / "sounds.json", R"({ "events": { "Hit": { "Synth": { "layers": [ { "wave": "sine", "freq": 440,)"
+                             R"( "env": { "decay": 0.2 } } ] } } } })");
+  SoundBank::SetCacheDirectory(dir / "cache");
+  AudioEventsData first;
+  SoundBank::Load(dir / "sounds.json", first);
+  const auto file = dir / "cache" / "Hit.clips";
+  const auto size = std::filesystem::file_size(file);
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } damages[] = {
+      {"cut short in the samples", [&] { std::filesystem::resize_file(file, size - 100); }},
+      {"cut short in the header", [&] { std::filesystem::resize_file(file, 10); }},
+      {"a name longer than the file", [&] {
+         std::fstream patch(file, std::ios::in | std::ios::out | std::ios::binary);
+         const uint32_t huge = 0x7FFFFFFF;
+         patch.seekp(20);  // after "VCLP", version, key and count
+         patch.write(reinterpret_cast<const char*>(&huge), sizeof huge);
+       }},
+  };
+  for (const auto& d : damages) {
+    SCOPED_TRACE(d.what);
+    d.damage();
+    Engine::Log::Capture log;
+    AudioEventsData again;
+    SoundBank::Load(dir / "sounds.json", again);
+    EXPECT_TRUE(log.Contains("(0 read from the cache)"));
+    ASSERT_NE(again.Find("Hit"), nullptr);
+    EXPECT_TRUE(std::ranges::equal(again.Find("Hit")->Clips.at(0)->Pcm(), first.Find("Hit")->Clips.at(0)->Pcm()));
+    EXPECT_EQ(std::filesystem::file_size(file), size) << "and written whole again";
+  }
   SoundBank::SetCacheDirectory({});
   std::filesystem::remove_all(dir);
 }
