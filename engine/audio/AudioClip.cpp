@@ -23,9 +23,9 @@ AudioClip::AudioClip(std::string name, int sampleRate, Maker make)
     : m_Name(std::move(name)), m_Make(std::move(make)), m_SampleRate(sampleRate) {}
 
 const std::vector<int16_t>& AudioClip::Data() const {
-  if (m_Make) {
+  if (m_Make && m_Pcm.empty() && m_Count.value_or(1) != 0) {  // not made yet, or let go
     m_Pcm = m_Make();
-    m_Make = nullptr;
+    m_Count = m_Pcm.size();
   }
   return m_Pcm;
 }
@@ -55,6 +55,7 @@ unsigned AudioClip::BufferFor(uint64_t deviceSerial) const {
     return 0;
   }
   m_Buffer = buffer;
+  if (m_Make) std::vector<int16_t>().swap(m_Pcm);  // OpenAL has its copy
   return m_Buffer;
 }
 

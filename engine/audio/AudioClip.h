@@ -4,10 +4,13 @@
 // and shared by every source that plays them; the OpenAL buffer is uploaded on first use by
 // a device and re-uploaded if another device opens later (tests open a fresh loopback device
 // each time). A clip may also be made when first heard (music: a run plays one or two songs
-// of many), on the thread that first asks for its samples.
+// of many), on the thread that first asks for its samples; once OpenAL holds such a clip,
+// its own copy is let go (a song's few megabytes are not kept twice) and made again if asked
+// for. A view of the samples lasts until the clip is next played.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <string>
@@ -30,13 +33,14 @@ class AudioClip {
   const std::string& Name() const { return m_Name; }
   int SampleRate() const { return m_SampleRate; }
   int Channels() const { return 1; }
-  size_t SampleCount() const { return Data().size(); }
+  size_t SampleCount() const { return m_Count ? *m_Count : Data().size(); }
   float Length() const { return m_SampleRate > 0 ? float(SampleCount()) / float(m_SampleRate) : 0.0f; }
   std::span<const int16_t> Pcm() const { return Data(); }
   // The samples as floats in -1..1, converted as they are read.
   auto Samples() const { return Pcm() | std::views::transform(ToFloat); }
-  // False while a clip made when first heard has not been asked for yet.
-  bool IsMade() const { return !m_Make; }
+  // The samples are in this clip's memory (a clip made when first heard: not yet, or no
+  // longer, as OpenAL holds them).
+  bool InMemory() const { return !m_Make || !m_Pcm.empty(); }
   static float ToFloat(int16_t s) { return float(s) / 32768.0f; }
   static int16_t ToPcm(float s);
 
@@ -48,7 +52,8 @@ class AudioClip {
 
   std::string m_Name;
   mutable std::vector<int16_t> m_Pcm;
-  mutable Maker m_Make;
+  Maker m_Make;
+  mutable std::optional<size_t> m_Count;  // known once made
   int m_SampleRate;
   mutable unsigned m_Buffer = 0;
   mutable uint64_t m_BufferDevice = 0;

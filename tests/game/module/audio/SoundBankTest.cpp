@@ -234,8 +234,8 @@ TEST(SoundBankTest, ASongIsMadeWhenFirstPlayedAndReadBackFromTheCacheAfterwards)
   ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), first, songs));
   const Engine::AudioClipPtr menu = first.Find("MainMenu")->Clips.at(0);
   const Engine::AudioClipPtr vanilla = first.Find("BGM_Vanilla")->Clips.at(0);
-  EXPECT_FALSE(menu->IsMade());
-  EXPECT_FALSE(vanilla->IsMade());
+  EXPECT_FALSE(menu->InMemory());
+  EXPECT_FALSE(vanilla->InMemory());
   {
     auto device = Engine::AudioDevice::OpenLoopback(48000, 1);
     ASSERT_NE(device, nullptr);
@@ -248,17 +248,18 @@ TEST(SoundBankTest, ASongIsMadeWhenFirstPlayedAndReadBackFromTheCacheAfterwards)
     for (float v : out) heard = std::max(heard, std::abs(v));
     EXPECT_GT(heard, 0.01f) << "the song plays";
   }
-  EXPECT_TRUE(vanilla->IsMade());
-  EXPECT_FALSE(menu->IsMade()) << "a song nobody played is not made";
+  EXPECT_TRUE(std::filesystem::exists(dir / "cache" / "BGM_Vanilla.clips")) << "the song was made";
+  EXPECT_FALSE(std::filesystem::exists(dir / "cache" / "MainMenu.clips")) << "a song nobody played is not";
+  EXPECT_FALSE(vanilla->InMemory()) << "OpenAL holds the song's samples: they are not kept twice";
+  EXPECT_FALSE(menu->InMemory());
   EXPECT_GT(vanilla->Length(), 20.0f);
-  EXPECT_TRUE(std::filesystem::exists(dir / "cache" / "BGM_Vanilla.clips"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "cache" / "MainMenu.clips"));
   // A later start reads the song back when it is played: the very same samples.
   AudioEventsData second;
   ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), second, songs));
   const Engine::AudioClipPtr again = second.Find("BGM_Vanilla")->Clips.at(0);
-  EXPECT_FALSE(again->IsMade());
+  EXPECT_FALSE(again->InMemory());
   EXPECT_TRUE(std::ranges::equal(again->Pcm(), vanilla->Pcm()));
+  EXPECT_TRUE(again->InMemory());
   SoundBank::SetCacheDirectory({});
   std::filesystem::remove_all(dir);
 }
