@@ -11,12 +11,58 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+// 16-bit samples read as floats in -1..1, converted as they are read.
+class FloatSamples {
+ public:
+  explicit FloatSamples(std::span<const int16_t> pcm) : m_Pcm(pcm) {}
+  static float ToFloat(int16_t s) { return float(s) / 32768.0f; }
+
+  class Iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = float;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = float;
+    Iterator() = default;
+    explicit Iterator(const int16_t* at) : m_At(at) {}
+    float operator*() const { return ToFloat(*m_At); }
+    float operator[](difference_type n) const { return ToFloat(m_At[n]); }
+    Iterator& operator++() { return ++m_At, *this; }
+    Iterator operator++(int) { return Iterator(m_At++); }
+    Iterator& operator--() { return --m_At, *this; }
+    Iterator operator--(int) { return Iterator(m_At--); }
+    Iterator& operator+=(difference_type n) { return m_At += n, *this; }
+    Iterator& operator-=(difference_type n) { return m_At -= n, *this; }
+    Iterator operator+(difference_type n) const { return Iterator(m_At + n); }
+    friend Iterator operator+(difference_type n, Iterator i) { return i + n; }
+    Iterator operator-(difference_type n) const { return Iterator(m_At - n); }
+    difference_type operator-(Iterator o) const { return m_At - o.m_At; }
+    auto operator<=>(const Iterator&) const = default;
+
+   private:
+    const int16_t* m_At = nullptr;
+  };
+
+  Iterator begin() const { return Iterator(m_Pcm.data()); }
+  Iterator end() const { return Iterator(m_Pcm.data() + m_Pcm.size()); }
+  size_t size() const { return m_Pcm.size(); }
+  bool empty() const { return m_Pcm.empty(); }
+  float operator[](size_t i) const { return ToFloat(m_Pcm[i]); }
+  float front() const { return ToFloat(m_Pcm.front()); }
+  float back() const { return ToFloat(m_Pcm.back()); }
+
+ private:
+  std::span<const int16_t> m_Pcm;
+};
 
 class AudioClip {
  public:
@@ -36,12 +82,10 @@ class AudioClip {
   size_t SampleCount() const { return m_Count ? *m_Count : Data().size(); }
   float Length() const { return m_SampleRate > 0 ? float(SampleCount()) / float(m_SampleRate) : 0.0f; }
   std::span<const int16_t> Pcm() const { return Data(); }
-  // The samples as floats in -1..1, converted as they are read.
-  auto Samples() const { return Pcm() | std::views::transform(ToFloat); }
+  FloatSamples Samples() const { return FloatSamples(Pcm()); }
   // The samples are in this clip's memory (a clip made when first heard: not yet, or no
   // longer, as OpenAL holds them).
   bool InMemory() const { return !m_Make || !m_Pcm.empty(); }
-  static float ToFloat(int16_t s) { return float(s) / 32768.0f; }
   static int16_t ToPcm(float s);
 
   // The buffer id on the current device (0 when there is none or the upload failed).

@@ -341,8 +341,8 @@ int RenderGallery(const std::string& dir, GraphicsDevice* deviceIn) {
   post.RemovePass(negative);
   post.bloom = BloomSettings{};
 
-  for (auto& [name, draw] : ExtraPages())
-    ok &= page(name, [&](RenderPipeline& p) { draw(p, camera); });
+  for (auto& extra : ExtraPages())
+    ok &= page(extra.first, [&](RenderPipeline& p) { extra.second(p, camera); });
 
   Log::Info("Render", "gallery: {} images in {}", written, dir);
   return ok ? written : -1;

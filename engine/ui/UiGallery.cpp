@@ -289,8 +289,9 @@ int RenderUiGallery(const std::string& dir, GraphicsDevice* deviceIn) {
     if (SavePage(*device, pipeline, folder / name, build)) ++written;
     else ok = false;
   }
-  for (const auto& [name, page] : AddedPages()) {
-    if (SavePage(*device, pipeline, folder / name, [&](Builder& b) { page(b.GetScene(), b.Root()); })) ++written;
+  for (const auto& added : AddedPages()) {
+    if (SavePage(*device, pipeline, folder / added.first, [&](Builder& b) { added.second(b.GetScene(), b.Root()); }))
+      ++written;
     else ok = false;
   }
   Log::Info("UI", "gallery: {} images in {}", written, dir);
