@@ -77,6 +77,7 @@ bool Renderer2D::Initialize() {
     m_ViewProjectionLocation[i] = m_Shaders[i].Uniform("u_ViewProjection");
     m_TextureLocation[i] = m_Shaders[i].Uniform("u_Texture");
     m_LightSignLocation[i] = m_Shaders[i].Uniform("u_LightSign");
+    m_TextureScaleLocation[i] = m_Shaders[i].Uniform("u_TextureScale");
   }
 
   glGenVertexArrays(RING, m_Vao);
@@ -345,6 +346,8 @@ int Renderer2D::DrawSubmitted() {
       bound = program;
     }
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);
+    if (m_TextureScaleLocation[program] >= 0)
+      glUniform2f(m_TextureScaleLocation[program], texture ? texture->ScaleX() : 1.0f, texture ? texture->ScaleY() : 1.0f);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
     CountDraw(static_cast<int>(count));

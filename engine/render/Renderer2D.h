@@ -159,6 +159,7 @@ class Renderer2D {
   int m_ViewProjectionLocation[PROGRAM_COUNT] = {-1, -1, -1};
   int m_TextureLocation[PROGRAM_COUNT] = {-1, -1, -1};
   int m_LightSignLocation[PROGRAM_COUNT] = {-1, -1, -1};
+  int m_TextureScaleLocation[PROGRAM_COUNT] = {-1, -1, -1};
   static constexpr int RING = 3;
   unsigned m_Vao[RING] = {};
   unsigned m_Vbo[RING] = {};

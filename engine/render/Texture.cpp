@@ -51,6 +51,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     m_Contents = other.m_Contents;
     m_Width = other.m_Width;
     m_Height = other.m_Height;
+    m_Space[0] = other.m_Space[0];
+    m_Space[1] = other.m_Space[1];
     m_Format = other.m_Format;
   }
   return *this;
@@ -59,6 +61,19 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 void Texture::Release() {
   if (m_Handle && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &m_Handle);
   m_Handle = 0;
+}
+
+void Texture::Resize(int width, int height, const uint8_t* pixels) {
+  if (!m_Handle) return;
+  GLint internal;
+  GLenum layout;
+  FormatOf(m_Format, internal, layout);
+  glBindTexture(GL_TEXTURE_2D, m_Handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, pixels);
+  m_Width = width;
+  m_Height = height;
+  m_Contents = NewContents();
 }
 
 void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels) {

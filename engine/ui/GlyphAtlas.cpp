@@ -53,13 +53,10 @@ void GlyphAtlas::Grow() {
     std::memcpy(&pixels[static_cast<size_t>(row) * size], &m_Pixels[static_cast<size_t>(row) * m_Size],
                 static_cast<size_t>(m_Size));
   m_Pixels = std::move(pixels);
-  // Glyphs keep their pixels; their texture coordinates halve.
-  for (auto& [key, glyph] : m_Glyphs) glyph.uv *= 0.5f;
   Log::Info("Text", "glyph atlas full at {0}x{0} ({1} glyphs): now {2}x{2}", m_Size, m_Glyphs.size(), size);
   m_Size = size;
   m_DirtyMin = 0;
   m_DirtyMax = m_Size;
-  ++m_Generation;
 }
 
 const AtlasGlyph* GlyphAtlas::Insert(uint64_t key, int width, int height, int left, int top, const uint8_t* bitmap,
@@ -81,7 +78,7 @@ const AtlasGlyph* GlyphAtlas::Insert(uint64_t key, int width, int height, int le
                   static_cast<size_t>(width));
     m_DirtyMin = std::min(m_DirtyMin, y);
     m_DirtyMax = std::max(m_DirtyMax, y + height);
-    const float s = 1.0f / static_cast<float>(m_Size);
+    const float s = 1.0f / static_cast<float>(MAX_SIZE);
     g.uv = {x * s, y * s, (x + width) * s, (y + height) * s};
   }
   return &m_Glyphs.emplace(key, g).first->second;
@@ -100,10 +97,16 @@ void GlyphAtlas::Clear() {
 const Texture* GlyphAtlas::GetTexture() {
   const GraphicsDevice* device = GraphicsDevice::Current();
   if (!device) return nullptr;
-  if (!m_Texture || m_TextureDevice != device || m_Texture->Width() != m_Size) {
+  if (!m_Texture || m_TextureDevice != device) {
     if (m_Texture && m_TextureDevice != device) (void)m_Texture.release();  // its context is gone
     m_Texture = std::make_unique<Texture>(m_Size, m_Size, TextureFormat::R8, m_Pixels.data(), true);
+    m_Texture->SetCoordinateSpace(MAX_SIZE, MAX_SIZE);
     m_TextureDevice = device;
+    m_DirtyMin = m_Size;
+    m_DirtyMax = 0;
+  } else if (m_Texture->Width() != m_Size) {
+    // Grown: the same texture, so texts submitted earlier in the frame draw from it too.
+    m_Texture->Resize(m_Size, m_Size, m_Pixels.data());
     m_DirtyMin = m_Size;
     m_DirtyMax = 0;
   }

@@ -4,8 +4,9 @@
 // Glyphs are packed in shelves on the CPU copy; the GPU copy is created on first use and
 // receives the changed rows whenever a label asks for it to draw. The atlas starts small and
 // doubles its side when full (a game's few fonts and sizes fill a fraction of the largest);
-// full at the largest, it starts over. Either way Generation changes, and texts lay
-// themselves out again.
+// texture coordinates are of the largest, so growing changes none of them, not even those of
+// texts already submitted this frame. Full at the largest, it starts over: Generation
+// changes, and texts lay themselves out again.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -21,7 +22,7 @@ class Texture;
 namespace Engine::UI {
 
 struct AtlasGlyph {
-  glm::vec4 uv{0};  // u0, v0 (top), u1, v1 (bottom) in 0..1
+  glm::vec4 uv{0};  // u0, v0 (top), u1, v1 (bottom) in 0..1 of the largest atlas
   int width = 0, height = 0;  // bitmap pixels
   int left = 0, top = 0;      // bitmap origin from the pen position, y up
 };
