@@ -1,5 +1,6 @@
-// The sound bank's costs: synthesizing every clip at start (goal: well under 300 ms) and
-// mixing one second of 32 live sources, plus the heap traffic of steady playing.
+// The sound bank's costs: loading it at start (effects synthesized, songs only read: each
+// is made when first played), synthesizing every clip (goal: well under 300 ms), making one
+// song, mixing one second of 32 live sources, plus the heap traffic of steady playing.
 // Run from the repository root (or set VORLAINE_ASSETS).
 #include <benchmark/benchmark.h>
 
@@ -44,17 +45,46 @@ std::vector<std::string_view> EventsOf(bool music) {
   return names;
 }
 
-void BM_SynthesizeWholeBank(benchmark::State& state) {
+// Songs are made when first asked for their samples.
+size_t MakeEverySong(const AudioEventsData& table) {
+  size_t samples = 0;
+  for (std::string_view name : EventsOf(true))
+    if (const AudioData* d = table.Find(name))
+      for (const auto& clip : d->Clips) samples += clip->SampleCount();
+  return samples;
+}
+
+// songs: every song made as well, the whole bank synthesized.
+void LoadBank(benchmark::State& state, bool songs) {
   if (!BankPresent(state)) return;
   Engine::Log::SetQuiet(true);
   for (auto _ : state) {
     AudioEventsData table;
     SoundBank::Load(SoundBank::DefaultFile(), table);
-    benchmark::DoNotOptimize(table.Events().Count());
+    benchmark::DoNotOptimize(songs ? MakeEverySong(table) : table.Events().Count());
   }
   Engine::Log::SetQuiet(false);
 }
+void BM_LoadBankAtStart(benchmark::State& state) { LoadBank(state, false); }
+void BM_SynthesizeWholeBank(benchmark::State& state) { LoadBank(state, true); }
+BENCHMARK(BM_LoadBankAtStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SynthesizeWholeBank)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first play of a run's song with no cache: the hitch a first start takes at the song.
+void BM_MakeOneSong(benchmark::State& state) {
+  if (!BankPresent(state)) return;
+  Engine::Log::SetQuiet(true);
+  const std::string_view song[] = {"BGM_Vanilla"};
+  for (auto _ : state) {
+    state.PauseTiming();
+    AudioEventsData table;
+    SoundBank::Load(SoundBank::DefaultFile(), table, song);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(table.Find(song[0])->Clips.front()->SampleCount());
+  }
+  Engine::Log::SetQuiet(false);
+}
+BENCHMARK(BM_MakeOneSong)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A later start: every clip read back from the cache.
 void BM_LoadBankFromCache(benchmark::State& state) {
@@ -66,11 +96,12 @@ void BM_LoadBankFromCache(benchmark::State& state) {
   {
     AudioEventsData warm;
     SoundBank::Load(SoundBank::DefaultFile(), warm);
+    MakeEverySong(warm);
   }
   for (auto _ : state) {
     AudioEventsData table;
     SoundBank::Load(SoundBank::DefaultFile(), table);
-    benchmark::DoNotOptimize(table.Events().Count());
+    benchmark::DoNotOptimize(MakeEverySong(table));
   }
   SoundBank::SetCacheDirectory({});
   std::filesystem::remove_all(dir);
@@ -85,7 +116,7 @@ void BM_SynthesizePart(benchmark::State& state) {
   for (auto _ : state) {
     AudioEventsData table;
     SoundBank::Load(SoundBank::DefaultFile(), table, names);
-    benchmark::DoNotOptimize(table.Events().Count());
+    benchmark::DoNotOptimize(MakeEverySong(table));
   }
   Engine::Log::SetQuiet(false);
   state.SetLabel(state.range(0) == 1 ? "music" : "effects");

@@ -1,10 +1,12 @@
 // A busy arena frame on the software rasteriser: 2,000 sprites, 20 lines, 5 particle systems
 // of 200 particles and a full UI canvas (100 elements, 30 labels) over them, bloom on,
-// 1280x720 offscreen. Reports time and draw calls per frame, and
-// the heap: operator new per frame must stay 0 once warm (the GL driver's mallocs are
-// counted apart; they are not ours).
+// 1280x720 offscreen. Reports time and draw calls per frame, the CPU time of the whole
+// process per frame (a software rasteriser's threads included: on a busy machine it moves
+// less than the wall time), and the heap: operator new per frame must stay 0 once warm (the
+// GL driver's mallocs are counted apart; they are not ours).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +30,13 @@
 using namespace Engine;
 
 namespace {
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 struct ArenaScene {
   struct Body {
@@ -148,12 +157,15 @@ void RenderArena(benchmark::State& state, bool bloom) {
   };
   // Warm: buffers grown, and the driver has compiled its variants of every shader.
   for (int i = 0; i < 10; ++i) frame();
+  const double cpuBefore = ProcessCpuSeconds();
   HeapCounter::Start();
   for (auto _ : state) frame();
   HeapCounter::Stop();
+  const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
   const double frames = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["heap_news_per_frame"] = static_cast<double>(HeapCounter::News()) / frames;
   state.counters["driver_mallocs_per_frame"] = static_cast<double>(HeapCounter::Mallocs()) / frames;
+  state.counters["process_cpu_ms_per_frame"] = cpuSeconds * 1000.0 / frames;
   state.counters["draw_calls"] = drawCalls;
   state.counters["batch_draw_calls"] = pipeline.LastBatchDrawCalls();
   state.counters["particles"] = particles;

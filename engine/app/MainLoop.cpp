@@ -99,6 +99,10 @@ void PumpEvents(GraphicsDevice* device) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::OnFocusChanged().Raise(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::OnFocusChanged().Raise(false);
+        // What the window showed may be gone: a still screen is drawn again.
+        if (device && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED))
+          device->RequestRedraw();
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && device) device->SetFullscreen(!device->IsFullscreen());
@@ -160,6 +164,7 @@ LoopOutcome RunLoop(Scene& scene, GraphicsDevice* device, const LoopSettings& se
     const bool shown = device && (settings.headless ? settings.drawEveryFrame || pictured : ShowsFrames(*device));
     if (render) render->drawing = shown;
     if (shown) device->BeginFrame();
+    if (shown && pictured) device->RequestRedraw();  // the image saved is this frame's
     scene.Frame(dt);
     ++frame;
     for (int i = 0; i < static_cast<int>(FrameStage::Count); ++i) totals[i] += scene.StageSeconds(static_cast<FrameStage>(i));

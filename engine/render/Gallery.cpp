@@ -14,6 +14,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/Polyline.h"
+#include "engine/render/ShaderLibrary.h"
 
 namespace Engine {
 namespace {
@@ -325,6 +326,20 @@ int RenderGallery(const std::string& dir, GraphicsDevice* deviceIn) {
   if (post.SetColorInversion(true)) ok &= page("post_inversion", scene);
   else Log::Warning("Render", "the colour inversion cannot run on this GPU; its gallery page is skipped");
   post.SetColorInversion(false);
+  // The arena's combinations: the glow under a distortion pulse, and the glow of a negative frame.
+  post.bloom.enabled = true;
+  post.bloom.intensity = 5.82f;
+  post.bloom.threshold = 0.9f;
+  post.lensDistortion.enabled = true;
+  post.lensDistortion.intensity = 60;
+  ok &= page("post_bloom_lens_distortion", scene);
+  post.lensDistortion = LensDistortionSettings{};
+  ImagePass negative(ShaderLibrary::Find("Hidden/Negative"));
+  negative.invertsColors = true;
+  post.AddPass(negative);
+  ok &= page("post_bloom_negative", scene);
+  post.RemovePass(negative);
+  post.bloom = BloomSettings{};
 
   for (const auto& [name, draw] : ExtraPages())
     ok &= page(name, [&draw = draw, &camera](RenderPipeline& p) { draw(p, camera); });

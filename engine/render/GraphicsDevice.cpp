@@ -131,7 +131,13 @@ glm::ivec2 GraphicsDevice::WindowSize() const {
 
 void GraphicsDevice::BeginFrame() {
   FrameStats() = RenderStats{};
+  m_Drawn = false;
   BindDefaultFramebuffer();
+}
+
+void GraphicsDevice::MarkDrawn() {
+  m_Drawn = true;
+  m_RedrawRequested = false;
 }
 
 void GraphicsDevice::BindDefaultFramebuffer() const {
@@ -140,7 +146,12 @@ void GraphicsDevice::BindDefaultFramebuffer() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void GraphicsDevice::Present() { SDL_GL_SwapWindow(m_Window); }
+bool GraphicsDevice::Present() {
+  if (!m_Drawn) return false;
+  SDL_GL_SwapWindow(m_Window);
+  m_Drawn = false;
+  return true;
+}
 
 void GraphicsDevice::SetFullscreen(bool fullscreen) {
   if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)

@@ -43,7 +43,15 @@ class GraphicsDevice {
   // Resets the frame counters and targets the window's framebuffer.
   void BeginFrame();
   void BindDefaultFramebuffer() const;
-  void Present();
+  // Drawing began this frame (the pipeline says so): Present has an image to show.
+  void MarkDrawn();
+  // Shows what was drawn since BeginFrame. With nothing drawn the screen keeps its image and
+  // nothing is sent: false.
+  bool Present();
+  // The next frame must be drawn whatever the scene shows: the window was uncovered or
+  // resized, or the frame is saved. Drawing clears the request.
+  void RequestRedraw() { m_RedrawRequested = true; }
+  bool RedrawRequested() const { return m_RedrawRequested; }
 
   void SetFullscreen(bool fullscreen);
   bool IsFullscreen() const;
@@ -66,6 +74,8 @@ class GraphicsDevice {
   bool m_OwnsVideo = false;
   bool m_Headless = false;
   bool m_HalfFloatTargets = false;
+  bool m_Drawn = false;
+  bool m_RedrawRequested = false;
   std::string m_RendererName;
   uint64_t m_Serial = 0;
 };

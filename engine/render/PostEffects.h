@@ -1,32 +1,22 @@
 #pragma once
-// The post-processing chain. Bloom (threshold, then a chain of half-size blurs added back
-// up) and the colour inversion work on the window's image in place: the glow is added and
-// the image inverted by blending, so the scene is never copied. Lens distortion and other
-// image passes need the scene as a texture: then it is drawn offscreen, and one composite
-// pass applies distortion, bloom and inversion before the passes run in order.
+// The post-processing chain. While any effect is on, the scene is drawn into a texture; the
+// glow (BloomChain) is made from it at a quarter size and below, and one composite pass draws
+// the scene to the window with distortion, glow and inversion applied. Other image passes
+// then run in order, each drawing the whole image once more.
 #include <array>
 #include <memory>
 
 #include <glm/vec2.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/BloomChain.h"
+#include "engine/render/ContentHash.h"
+#include "engine/render/FullScreen.h"
 #include "engine/render/PointerList.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 
 namespace Engine {
-
-struct BloomSettings {
-  bool enabled = false;
-  float threshold = 0.9f;  // brightness where blooming starts (with a soft knee below it)
-  float intensity = 1;
-  float scatter = 0.7f;  // 0..1: how far the glow spreads
-  Color color = Color::white;
-  // The colour tints the glow only while overridden; otherwise the glow is white.
-  bool colorOverride = false;
-
-  Color Tint() const { return colorOverride ? color : Color::white; }
-};
 
 struct LensDistortionSettings {
   bool enabled = false;
@@ -50,20 +40,17 @@ class ImagePass {
   Shader* m_Shader;
 };
 
-// A shader for an ImagePass from its fragment source (the full-screen vertex stage is added).
-Shader MakeImageShader(std::string name, std::string fragmentSource);
-
 class PostEffects {
  public:
   static constexpr int MAX_PASSES = 8;
-  static constexpr int MAX_BLOOM_LEVELS = 4;
 
   PostEffects();
   ~PostEffects();
   PostEffects(const PostEffects&) = delete;
   PostEffects& operator=(const PostEffects&) = delete;
 
-  // Needs a current context. highPrecision: draw the scene into 16-bit float buffers.
+  // Needs a current context. highPrecision: 16-bit float buffers can be drawn into; the glow
+  // keeps its smooth fall-off in them, and a frame shown inverted is drawn into one.
   bool Initialize(bool highPrecision);
 
   BloomSettings bloom;
@@ -84,9 +71,12 @@ class PostEffects {
   void RemovePass(ImagePass& pass);
   void ClearPasses() { m_Passes.Clear(); }
 
+  // Adds every setting that changes the image to a frame's fingerprint.
+  void AddTo(ContentHash& fingerprint) const;
+
   // True when EndScene has work to do (some effect or pass is on).
   bool Active() const;
-  // Targets the scene buffer when an effect is on, else the window directly. Clear after it.
+  // Targets the scene texture when an effect is on, else the window directly. Clear after it.
   void BeginScene(glm::ivec2 size);
   // Applies the chain and leaves the window's framebuffer bound.
   void EndScene();
@@ -94,13 +84,9 @@ class PostEffects {
  private:
   bool BloomOn() const { return bloom.enabled && bloom.intensity > 0; }
   bool DistortionOn() const { return lensDistortion.enabled && lensDistortion.intensity != 0; }
-  bool NeedsOffscreenScene() const;
   // The built-in inversion or a pass that inverts is on.
   bool InvertsFrame() const;
-  const RenderTarget* RunBloom();
-  void Composite(const RenderTarget* bloomResult, const Color& tint);
-  void AddInPlace(const RenderTarget* bloomResult, const Color& tint);
-  void DrawFullScreen();
+  void Composite(const RenderTarget* glow);
 
   bool m_Ready = false;
   bool m_HighPrecision = false;
@@ -109,16 +95,15 @@ class PostEffects {
   glm::ivec2 m_Size{0};
   unsigned m_Vao = 0;
 
-  Shader m_Prefilter, m_Down, m_Up, m_Composite, m_BloomAdd, m_White;
+  static constexpr int COMPOSITE_VARIANTS = 16;  // see MakeComposite
+  std::array<Shader, COMPOSITE_VARIANTS> m_Composite;
+  BloomChain m_Bloom;
   Shader* m_CustomInversion = nullptr;
   bool m_InversionOn = false;
   bool m_ShownInverted = false;  // this frame's, from BeginScene
 
   RenderTarget m_Scene;
-  RenderTarget m_Half;  // the window's image at half size, the bloom's source when drawn in place
   RenderTarget m_Ping[2];
-  std::array<RenderTarget, MAX_BLOOM_LEVELS> m_BloomDown;
-  std::array<RenderTarget, MAX_BLOOM_LEVELS> m_BloomUp;
 
   PointerList<ImagePass, MAX_PASSES> m_Passes;
 };

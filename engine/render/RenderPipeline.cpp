@@ -15,21 +15,34 @@ bool RenderPipeline::Initialize(GraphicsDevice& device) {
   return true;
 }
 
+void RenderPipeline::SetDrawing(bool drawing) {
+  m_Drawing = drawing;
+  m_Batch.SetDrawing(drawing);
+}
+
 void RenderPipeline::BeginWorld(CameraProjection& camera, const Color& background) {
   const glm::ivec2 size = m_Device->DrawableSize();
   camera.SetPixelSize(size);
+  ContentHash& fingerprint = m_Batch.Fingerprint();
+  fingerprint.AddFloats(&background.r, 3);
+  m_Post.AddTo(fingerprint);
+  m_LastDrawCalls = 0;
+  if (!m_Drawing) {
+    m_Batch.Begin(camera.ViewProjectionMatrix(), size);
+    return;
+  }
+  m_Device->MarkDrawn();
   m_Post.BeginScene(size);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(background.r, background.g, background.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   m_Batch.Begin(camera.ViewProjectionMatrix(), size);
   m_Batch.SetInvertedLight(m_Post.SceneTakesAwayLight());
-  m_LastDrawCalls = 0;
 }
 
 void RenderPipeline::EndWorld() {
   m_LastDrawCalls += m_Batch.End();
-  m_Post.EndScene();
+  if (m_Drawing) m_Post.EndScene();
 }
 
 void RenderPipeline::BeginOverlay() {
@@ -38,7 +51,10 @@ void RenderPipeline::BeginOverlay() {
 }
 
 void RenderPipeline::BeginOverlay(const glm::mat4& viewProjection) {
-  m_Device->BindDefaultFramebuffer();
+  if (m_Drawing) {
+    m_Device->MarkDrawn();
+    m_Device->BindDefaultFramebuffer();
+  }
   m_Batch.Begin(viewProjection, m_Device->DrawableSize(), Renderer2D::Programs::Shared);
 }
 

@@ -34,6 +34,13 @@ class RenderPipeline {
   void BeginOverlay(const glm::mat4& viewProjection);
   void EndOverlay();
 
+  // With drawing off, a frame is only fingerprinted: the same calls reach no GPU. Fingerprint()
+  // covers everything submitted since ResetFingerprint (the image size, camera, background,
+  // effects and every batch): equal values draw the same image.
+  void SetDrawing(bool drawing);
+  uint64_t Fingerprint() { return m_Batch.Fingerprint().Value(); }
+  void ResetFingerprint() { m_Batch.Fingerprint().Reset(); }
+
   // Draw calls issued by the last EndWorld plus EndOverlay.
   int LastBatchDrawCalls() const { return m_LastDrawCalls; }
 
@@ -42,6 +49,7 @@ class RenderPipeline {
   Renderer2D m_Batch;
   PostEffects m_Post;
   int m_LastDrawCalls = 0;
+  bool m_Drawing = true;
 };
 
 }  // namespace Engine

@@ -11,15 +11,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteShader.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
 
-constexpr size_t INITIAL_VERTICES = 16384;
-constexpr size_t INITIAL_INDICES = 24576;
-constexpr size_t INITIAL_ITEMS = 4096;
+// Room for about a thousand quads; a busier frame doubles it once, and the GPU buffers follow.
+constexpr size_t INITIAL_VERTICES = 4096;
+constexpr size_t INITIAL_INDICES = 6144;
+constexpr size_t INITIAL_ITEMS = 1024;
 
 uint64_t SortKey(DrawOrder order, uint32_t sequence) {
   const auto bias = [](int v) {
@@ -75,6 +77,7 @@ bool Renderer2D::Initialize() {
     m_ViewProjectionLocation[i] = m_Shaders[i].Uniform("u_ViewProjection");
     m_TextureLocation[i] = m_Shaders[i].Uniform("u_Texture");
     m_LightSignLocation[i] = m_Shaders[i].Uniform("u_LightSign");
+    m_TextureScaleLocation[i] = m_Shaders[i].Uniform("u_TextureScale");
   }
 
   glGenVertexArrays(RING, m_Vao);
@@ -130,6 +133,9 @@ void Renderer2D::Begin(const glm::mat4& viewProjection, glm::ivec2 viewportPixel
   };
   const float perUnit = std::max(pixels(a, b), pixels(a, c));
   m_WorldPerPixel = perUnit > 1e-9f ? 1.0f / perUnit : 0.01f;
+  m_Fingerprint.AddFloats(&viewProjection[0][0], 16);
+  m_Fingerprint.Add(viewportPixels);
+  m_Fingerprint.Add(programs);
 }
 
 MeshSpan Renderer2D::AllocateMesh(int vertexCount, int indexCount, DrawOrder order, const Texture* texture,
@@ -269,6 +275,16 @@ void Renderer2D::Upload(int ring) {
 bool Renderer2D::DrawUiQuad(Shader& shader, const Material& material, const UiQuad& quad) {
   if (quad.color.a <= 0.0f || !shader.IsSupported()) return false;
   m_EarlierDrawCalls += DrawSubmitted();
+  const Shader* program = &shader;
+  m_Fingerprint.Add(program);
+  for (const auto& [id, value] : material.Floats()) {
+    m_Fingerprint.Add(id);
+    m_Fingerprint.AddFloat(value);
+  }
+  m_Fingerprint.AddFloats(&quad.corners[0].x, 12);
+  m_Fingerprint.AddFloats(&quad.uvRect.x, 4);
+  m_Fingerprint.AddFloats(&quad.color.r, 4);
+  if (!m_Drawing) return true;
   if (!m_UiQuads.Draw(shader, material, m_ViewProjection, quad)) return false;
   ++m_EarlierDrawCalls;
   return true;
@@ -294,6 +310,17 @@ int Renderer2D::DrawSubmitted() {
     for (uint32_t i = 0; i < item.indexCount; ++i) dst[i] = src[i] + item.firstVertex;
     item.firstIndex = static_cast<uint32_t>(cursor);
     cursor += item.indexCount;
+    m_Fingerprint.Add(item.texture ? item.texture->Contents() : uint64_t{0});
+    m_Fingerprint.Add(item.program);
+  }
+  m_Fingerprint.Add(m_Vertices.data(), m_VertexCount * sizeof(SpriteVertex));
+  m_Fingerprint.Add(m_Indices.data(), cursor * sizeof(uint32_t));
+  m_Fingerprint.Add(m_InvertedLight);
+  if (!m_Drawing) {
+    m_Items.clear();
+    m_VertexCount = 0;
+    m_LocalIndexCount = 0;
+    return 0;
   }
 
   const int ring = m_RingIndex;
@@ -319,6 +346,8 @@ int Renderer2D::DrawSubmitted() {
       bound = program;
     }
     glBindTexture(GL_TEXTURE_2D, texture ? texture->Handle() : m_WhiteTexture);
+    if (m_TextureScaleLocation[program] >= 0)
+      glUniform2f(m_TextureScaleLocation[program], texture ? texture->ScaleX() : 1.0f, texture ? texture->ScaleY() : 1.0f);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * sizeof(uint32_t)));
     CountDraw(static_cast<int>(count));

@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/math/Color.h"
+#include "engine/render/ContentHash.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/UiQuadShader.h"
@@ -129,6 +130,13 @@ class Renderer2D {
   // since Begin.
   int End();
 
+  // With drawing off, End and DrawUiQuad only fingerprint what was submitted: nothing
+  // reaches the GPU. Every pass adds to Fingerprint() (its matrix, vertices, indices, textures
+  // and programs): two equal fingerprints draw the same image.
+  void SetDrawing(bool drawing) { m_Drawing = drawing; }
+  bool Drawing() const { return m_Drawing; }
+  ContentHash& Fingerprint() { return m_Fingerprint; }
+
   // World units covered by one pixel at the origin under the current view.
   float WorldPerPixel() const { return m_WorldPerPixel; }
   int LastDrawCalls() const { return m_LastDrawCalls; }
@@ -151,6 +159,7 @@ class Renderer2D {
   int m_ViewProjectionLocation[PROGRAM_COUNT] = {-1, -1, -1};
   int m_TextureLocation[PROGRAM_COUNT] = {-1, -1, -1};
   int m_LightSignLocation[PROGRAM_COUNT] = {-1, -1, -1};
+  int m_TextureScaleLocation[PROGRAM_COUNT] = {-1, -1, -1};
   static constexpr int RING = 3;
   unsigned m_Vao[RING] = {};
   unsigned m_Vbo[RING] = {};
@@ -165,6 +174,8 @@ class Renderer2D {
   bool m_InFrame = false;
   Programs m_Programs = Programs::Fitted;
   bool m_InvertedLight = false;
+  bool m_Drawing = true;
+  ContentHash m_Fingerprint;
   uint32_t m_Sequence = 0;
   int m_LastDrawCalls = 0;
   int m_EarlierDrawCalls = 0;  // made this frame before the last UI quad

@@ -37,6 +37,7 @@ flat in vec4 v_Shape;
 flat in vec4 v_Param;
 flat in uint v_Flags;
 uniform sampler2D u_Texture;
+uniform vec2 u_TextureScale;  // texture coordinates are of a larger image this texture begins
 uniform float u_LightSign;  // -1: the frame is shown inverted, and additive light is taken away
 out vec4 o_Color;
 
@@ -110,7 +111,7 @@ void main() {
   if (kind == 0u) coverage = 1.0;
 #ifdef TEXTURED
   if (kind >= 8u) {
-    vec4 texel = texture(u_Texture, p);
+    vec4 texel = texture(u_Texture, p * u_TextureScale);
     if (kind == 8u) coverage = texel.r;
     else {
       coverage = 1.0;

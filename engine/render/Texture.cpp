@@ -18,10 +18,15 @@ void FormatOf(TextureFormat format, GLint& internal, GLenum& layout) {
   }
 }
 
+uint64_t NewContents() {
+  static uint64_t counter = 0;
+  return ++counter;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format, const uint8_t* pixels, bool smooth)
-    : m_Width(width), m_Height(height), m_Format(format) {
+    : m_Contents(NewContents()), m_Width(width), m_Height(height), m_Format(format) {
   GLint internal;
   GLenum layout;
   FormatOf(format, internal, layout);
@@ -43,8 +48,11 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
     Release();
     m_Handle = std::exchange(other.m_Handle, 0);
+    m_Contents = other.m_Contents;
     m_Width = other.m_Width;
     m_Height = other.m_Height;
+    m_Space[0] = other.m_Space[0];
+    m_Space[1] = other.m_Space[1];
     m_Format = other.m_Format;
   }
   return *this;
@@ -55,6 +63,19 @@ void Texture::Release() {
   m_Handle = 0;
 }
 
+void Texture::Resize(int width, int height, const uint8_t* pixels) {
+  if (!m_Handle) return;
+  GLint internal;
+  GLenum layout;
+  FormatOf(m_Format, internal, layout);
+  glBindTexture(GL_TEXTURE_2D, m_Handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layout, GL_UNSIGNED_BYTE, pixels);
+  m_Width = width;
+  m_Height = height;
+  m_Contents = NewContents();
+}
+
 void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels) {
   if (!m_Handle || width <= 0 || height <= 0) return;
   GLint internal;
@@ -63,6 +84,7 @@ void Texture::Update(int x, int y, int width, int height, const uint8_t* pixels)
   glBindTexture(GL_TEXTURE_2D, m_Handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout, GL_UNSIGNED_BYTE, pixels);
+  m_Contents = NewContents();
 }
 
 }  // namespace Engine

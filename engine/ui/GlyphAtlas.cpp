@@ -19,7 +19,7 @@ GlyphAtlas& GlyphAtlas::Shared() {
   return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : m_Pixels(static_cast<size_t>(SIZE) * SIZE, 0) { m_Glyphs.reserve(1024); }
+GlyphAtlas::GlyphAtlas() : m_Pixels(static_cast<size_t>(INITIAL_SIZE) * INITIAL_SIZE, 0) { m_Glyphs.reserve(1024); }
 
 GlyphAtlas::~GlyphAtlas() {
   // A texture of a context that is gone must not be deleted in another one.
@@ -31,6 +31,34 @@ const AtlasGlyph* GlyphAtlas::Find(uint64_t key) const {
   return it == m_Glyphs.end() ? nullptr : &it->second;
 }
 
+bool GlyphAtlas::Place(int width, int height, int& x, int& y) {
+  if (m_ShelfX + width + PADDING > m_Size) {
+    if (m_ShelfY + m_ShelfHeight + PADDING + height + 2 * PADDING > m_Size) return false;
+    m_ShelfY += m_ShelfHeight + PADDING;
+    m_ShelfX = 0;
+    m_ShelfHeight = 0;
+  }
+  if (m_ShelfY + height + 2 * PADDING > m_Size) return false;
+  x = m_ShelfX + PADDING;
+  y = m_ShelfY + PADDING;
+  m_ShelfX += width + PADDING;
+  m_ShelfHeight = std::max(m_ShelfHeight, height + PADDING);
+  return true;
+}
+
+void GlyphAtlas::Grow() {
+  const int size = m_Size * 2;
+  std::vector<uint8_t> pixels(static_cast<size_t>(size) * size, 0);
+  for (int row = 0; row < m_Size; ++row)
+    std::memcpy(&pixels[static_cast<size_t>(row) * size], &m_Pixels[static_cast<size_t>(row) * m_Size],
+                static_cast<size_t>(m_Size));
+  m_Pixels = std::move(pixels);
+  Log::Info("Text", "glyph atlas full at {0}x{0} ({1} glyphs): now {2}x{2}", m_Size, m_Glyphs.size(), size);
+  m_Size = size;
+  m_DirtyMin = 0;
+  m_DirtyMax = m_Size;
+}
+
 const AtlasGlyph* GlyphAtlas::Insert(uint64_t key, int width, int height, int left, int top, const uint8_t* bitmap,
                                      int pitch) {
   AtlasGlyph g;
@@ -39,23 +67,18 @@ const AtlasGlyph* GlyphAtlas::Insert(uint64_t key, int width, int height, int le
   g.left = left;
   g.top = top;
   if (width > 0 && height > 0) {
-    if (width + 2 * PADDING > SIZE || height + 2 * PADDING > SIZE) return nullptr;
-    if (m_ShelfX + width + PADDING > SIZE) {
-      m_ShelfY += m_ShelfHeight + PADDING;
-      m_ShelfX = 0;
-      m_ShelfHeight = 0;
+    if (width + 2 * PADDING > MAX_SIZE || height + 2 * PADDING > MAX_SIZE) return nullptr;
+    int x = 0, y = 0;
+    while (!Place(width, height, x, y)) {
+      if (m_Size >= MAX_SIZE) return nullptr;
+      Grow();
     }
-    if (m_ShelfY + height + 2 * PADDING > SIZE) return nullptr;
-    const int x = m_ShelfX + PADDING;
-    const int y = m_ShelfY + PADDING;
     for (int row = 0; row < height; ++row)
-      std::memcpy(&m_Pixels[static_cast<size_t>(y + row) * SIZE + x], bitmap + static_cast<ptrdiff_t>(row) * pitch,
+      std::memcpy(&m_Pixels[static_cast<size_t>(y + row) * m_Size + x], bitmap + static_cast<ptrdiff_t>(row) * pitch,
                   static_cast<size_t>(width));
-    m_ShelfX += width + PADDING;
-    m_ShelfHeight = std::max(m_ShelfHeight, height + PADDING);
     m_DirtyMin = std::min(m_DirtyMin, y);
     m_DirtyMax = std::max(m_DirtyMax, y + height);
-    const float s = 1.0f / SIZE;
+    const float s = 1.0f / static_cast<float>(MAX_SIZE);
     g.uv = {x * s, y * s, (x + width) * s, (y + height) * s};
   }
   return &m_Glyphs.emplace(key, g).first->second;
@@ -67,7 +90,7 @@ void GlyphAtlas::Clear() {
   std::fill(m_Pixels.begin(), m_Pixels.end(), uint8_t{0});
   m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
   m_DirtyMin = 0;
-  m_DirtyMax = SIZE;
+  m_DirtyMax = m_Size;
   ++m_Generation;
 }
 
@@ -76,14 +99,21 @@ const Texture* GlyphAtlas::GetTexture() {
   if (!device) return nullptr;
   if (!m_Texture || m_TextureDevice != device) {
     if (m_Texture && m_TextureDevice != device) (void)m_Texture.release();  // its context is gone
-    m_Texture = std::make_unique<Texture>(SIZE, SIZE, TextureFormat::R8, m_Pixels.data(), true);
+    m_Texture = std::make_unique<Texture>(m_Size, m_Size, TextureFormat::R8, m_Pixels.data(), true);
+    m_Texture->SetCoordinateSpace(MAX_SIZE, MAX_SIZE);
     m_TextureDevice = device;
-    m_DirtyMin = SIZE;
+    m_DirtyMin = m_Size;
+    m_DirtyMax = 0;
+  } else if (m_Texture->Width() != m_Size) {
+    // Grown: the same texture, so texts submitted earlier in the frame draw from it too.
+    m_Texture->Resize(m_Size, m_Size, m_Pixels.data());
+    m_DirtyMin = m_Size;
     m_DirtyMax = 0;
   }
   if (m_DirtyMax > m_DirtyMin) {
-    m_Texture->Update(0, m_DirtyMin, SIZE, m_DirtyMax - m_DirtyMin, &m_Pixels[static_cast<size_t>(m_DirtyMin) * SIZE]);
-    m_DirtyMin = SIZE;
+    m_Texture->Update(0, m_DirtyMin, m_Size, m_DirtyMax - m_DirtyMin,
+                      &m_Pixels[static_cast<size_t>(m_DirtyMin) * m_Size]);
+    m_DirtyMin = m_Size;
     m_DirtyMax = 0;
   }
   return m_Texture.get();

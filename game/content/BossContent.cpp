@@ -26,7 +26,7 @@ WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
   if (p.x < KNIGHT_DASH_X.x || p.x > KNIGHT_DASH_X.y || p.y < KNIGHT_DASH_Y.x || p.y > KNIGHT_DASH_Y.y)
     entry.Fail(fmt::format("the Knight appears at ({}, {}), outside the rectangle it charges in (x {}..{}, y {}..{})", p.x, p.y,
                            KNIGHT_DASH_X.x, KNIGHT_DASH_X.y, KNIGHT_DASH_Y.x, KNIGHT_DASH_Y.y));
-  return {KnightTemplate(), 1, true};
+  return {KnightTemplate(), 1};
 }
 
 // A boss that moves about the whole arena appears inside it.
@@ -76,7 +76,11 @@ WaveContent BossContent::Read(WaveEntry& entry, const WaveContentPlace& place) {
   const std::string name = entry.AsName();
   std::string known;
   for (const auto& [bossName, reader] : BossReading::BOSSES) {
-    if (bossName == name) return reader(entry, place);
+    if (bossName == name) {
+      WaveContent boss = reader(entry, place);
+      boss.awaited = true;  // its wave ends with it, not with a leftover killed on its way in
+      return boss;
+    }
     known += fmt::format("{}{}", known.empty() ? "" : ", ", bossName);
   }
   entry.Fail(fmt::format("'{}' is not a boss (known: {})", name, known));

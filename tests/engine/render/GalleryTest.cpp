@@ -20,7 +20,8 @@ TEST_F(GalleryTest, WritesAPictureOfEveryKindAndOfEachPostEffect) {
   const int written = RenderGallery(dir.string(), &Device());
   ASSERT_GT(written, 0);
   for (const char* name : {"shapes", "shape_star", "lines", "particles", "particles_burst", "post_none", "post_bloom",
-                           "post_lens_distortion", "post_inversion", "extra_page"}) {
+                           "post_lens_distortion", "post_inversion", "post_bloom_lens_distortion",
+                           "post_bloom_negative", "extra_page"}) {
     const std::filesystem::path file = dir / (std::string(name) + ".png");
     const Picture picture = Picture::Read(file);
     ASSERT_EQ(picture.error, "") << file;

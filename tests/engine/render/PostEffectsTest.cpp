@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/PostEffects.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/ShaderLibrary.h"
 
 using namespace Engine;
@@ -130,19 +131,19 @@ void main() { o_Color = vec4(texture(u_Source, v_UV).r, 0.0, 0.0, 1.0); }
   EXPECT_FALSE(Post().Active());
 }
 
-TEST_F(PostEffectsTest, BloomAndInversionLookTheSameInPlaceAndOffscreen) {
-  // Distortion needs the scene as a texture; a barely-there distortion takes that path.
+TEST_F(PostEffectsTest, BloomAndInversionLookTheSameUnderABarelyThereDistortion) {
+  // A distorted frame reads the scene through filtered lookups rather than pixel by pixel.
   std::vector<Rgba> seen[2];
-  for (int offscreen = 0; offscreen < 2; ++offscreen) {
+  for (int distorted = 0; distorted < 2; ++distorted) {
     Post().bloom.enabled = true;
     Post().bloom.intensity = 5;
     Post().bloom.threshold = 0.5f;
-    Post().lensDistortion.enabled = offscreen == 1;
+    Post().lensDistortion.enabled = distorted == 1;
     Post().lensDistortion.intensity = 0.01f;
     for (bool invert : {false, true}) {
       ASSERT_TRUE(Post().SetColorInversion(invert));
       Render([&](Renderer2D& r) { DrawDot(r, Color(1, 0.5f, 0.2f)); }, Color(0.1f, 0.1f, 0.1f));
-      for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.8f, 0), glm::vec2(3, 2)}) seen[offscreen].push_back(At(p.x, p.y));
+      for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.8f, 0), glm::vec2(3, 2)}) seen[distorted].push_back(At(p.x, p.y));
     }
   }
   ASSERT_EQ(seen[0].size(), seen[1].size());
@@ -156,9 +157,9 @@ TEST_F(PostEffectsTest, UnderTheInversionWhatIsShownLightGlowsAndALightFloorShow
   Post().bloom.intensity = 5;
   Post().bloom.threshold = 0.5f;
   ASSERT_TRUE(Post().SetColorInversion(true));
-  for (bool offscreen : {false, true}) {
-    SCOPED_TRACE(offscreen ? "offscreen" : "in place");
-    Post().lensDistortion.enabled = offscreen;
+  for (bool distorted : {false, true}) {
+    SCOPED_TRACE(distorted ? "distorted" : "plain");
+    Post().lensDistortion.enabled = distorted;
     Post().lensDistortion.intensity = 0.01f;
     Render([&](Renderer2D& r) { DrawDot(r, Color(0.1f, 0.1f, 0.1f)); }, Color(0.9f, 0.9f, 0.9f));
     EXPECT_TRUE(IsColor(At(3, 2), 25, 25, 25, 3)) << "the floor far from the dot: shown dark, no glow";
@@ -185,4 +186,36 @@ TEST_F(PostEffectsTest, AnInvertingPassShowsAdditiveLightAsLightAndKeepsALightFl
   EXPECT_TRUE(IsColor(At(3, 2), 25, 25, 25, 3)) << "the floor far from the glow";
   EXPECT_GT(Brightness(At(0, 0)), 3 * 25 + 100) << "the glow, shown as light";
   Post().RemovePass(negative);
+}
+
+TEST_F(PostEffectsTest, TheNegativeAloneIsDoneWhileTheSceneIsCompositedNotByDrawingTheImageAgain) {
+  Post().bloom.enabled = true;
+  Post().bloom.intensity = 5;
+  Post().bloom.threshold = 0.5f;
+  std::vector<Rgba> seen;
+  const auto drawCalls = [&] {
+    Render([&](Renderer2D& r) { DrawDot(r); }, Color(0.2f, 0.2f, 0.2f));
+    for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(0.8f, 0), glm::vec2(3, 2)}) seen.push_back(At(p.x, p.y));
+    return FrameStats().drawCalls;
+  };
+  const int plain = drawCalls();
+  ImagePass negative(ShaderLibrary::Find("Hidden/Negative"));
+  negative.invertsColors = true;
+  ASSERT_TRUE(Post().AddPass(negative));
+  EXPECT_EQ(drawCalls(), plain);
+  // A copy after it makes the negative a pass of its own: the image is drawn twice more.
+  Shader copy = MakeImageShader("Test/Copy", R"(
+in vec2 v_UV;
+uniform sampler2D u_Source;
+out vec4 o_Color;
+void main() { o_Color = vec4(texture(u_Source, v_UV).rgb, 1.0); }
+)");
+  ImagePass after(&copy);
+  ASSERT_TRUE(Post().AddPass(after));
+  EXPECT_EQ(drawCalls(), plain + 2);
+  Post().RemovePass(after);
+  Post().RemovePass(negative);
+  // Both ways show the same negative: a dark dot whose light floor glows around it.
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(IsColor(seen[3 + i], seen[6 + i].r, seen[6 + i].g, seen[6 + i].b, 2)) << i;
+  EXPECT_LT(Brightness(seen[3]), Brightness(seen[5]));
 }

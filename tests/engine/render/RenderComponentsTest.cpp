@@ -43,7 +43,7 @@ class RenderComponentsTest : public RenderFixture {
     Device().BeginFrame();
     scene->Frame(FRAME);
     pixels = Device().ReadPixels();
-    Device().Present();
+    presented = Device().Present();
     camera = *mainCamera;
   }
   // Pixel under a world point as the scene's camera sees it.
@@ -66,6 +66,7 @@ class RenderComponentsTest : public RenderFixture {
   }
 
   std::unique_ptr<Scene> scene;
+  bool presented = false;  // the last frame was drawn and shown
   RenderSystem* system = nullptr;
   Camera* mainCamera = nullptr;
 };
@@ -302,6 +303,57 @@ TEST_F(RenderComponentsTest, CameraImagePassesChangeTheWorldButNotTheOverlays) {
   Frame();
   EXPECT_TRUE(IsColor(Seen(0, 0), 255, 0, 0));
   EXPECT_EQ(ShaderLibrary::Find("No/Such"), nullptr);
+}
+
+TEST_F(RenderComponentsTest, AStillPictureIsDrawnOnceMoreAndThenOnlyWhenSomethingInItChanges) {
+  SpriteRenderer& dot = AddSprite("dot", Sprite::Circle(1), Color::red);
+  PostProcessVolume& volume = scene->CreateObject("volume").AddComponent<PostProcessVolume>();
+  volume.bloom.enabled = true;
+  volume.bloom.intensity = 2;
+  CornerOverlay overlay;
+  system->AddOverlay(overlay);
+  GameObject& sparks = scene->CreateObject("sparks");
+  ParticleSystem& particles = sparks.AddComponent<ParticleSystem>();
+  particles.Emission().rateOverTime = 60;
+  particles.Stop();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool picture = true;  // the change is in the picture: the frame after it is drawn to find it still
+  } changes[] = {
+      {"the sprite moves", [&] { dot.GetTransform().SetPosition(glm::vec3(1, 0, 0)); }},
+      {"its colour changes", [&] { dot.SetColor(Color::green); }},
+      {"the camera moves", [&] { mainCamera->GetTransform().SetPosition(glm::vec3(0.5f, 0, -10)); }},
+      {"the background changes", [&] { mainCamera->SetBackgroundColor(Color(0, 0, 0.5f)); }},
+      {"the glow changes", [&] { volume.bloom.intensity = 3; }},
+      {"an overlay goes", [&] { system->RemoveOverlay(overlay); }},
+      {"a redraw is asked for (the window was uncovered)", [&] { Device().RequestRedraw(); }, false},
+  };
+  Frame();
+  EXPECT_TRUE(presented);
+  Frame();
+  EXPECT_TRUE(presented) << "drawn again, and found to show the same";
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 3; ++i) {
+      Frame();
+      EXPECT_FALSE(presented);
+      EXPECT_EQ(FrameStats().drawCalls, 0);
+    }
+    c.change();
+    Frame();
+    EXPECT_TRUE(presented);
+    EXPECT_GT(FrameStats().drawCalls, 0);
+    Frame();
+    EXPECT_EQ(presented, c.picture);
+  }
+  EXPECT_TRUE(IsColor(Seen(1, 0), 0, 255, 0, 40)) << "the last frame drawn shows every change";
+  // Particles in flight change every frame: each is drawn.
+  particles.Play();
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    EXPECT_TRUE(presented) << i;
+  }
 }
 
 TEST(RenderSystemWithoutDevice, RunsFramesAndSimulatesParticles) {
