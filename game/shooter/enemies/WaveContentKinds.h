@@ -19,6 +19,7 @@ namespace Vorlaine::Shooter {
 struct WaveContent {
   Engine::ObjectTemplate prefab;
   int kills = 0;
+  bool boss = false;  // a boss's wave ends by the boss's death alone
 };
 
 // Where the content will stand: the part's position and the arena it must fit in.

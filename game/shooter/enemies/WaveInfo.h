@@ -17,6 +17,10 @@ class WaveInfo : public Engine::Component {
   }
 
   int m_EnemyCount = 1;
+  // A boss's wave: only the boss's death counts. An enemy left over from the waves before
+  // could otherwise end it before the boss appears, and a run with no wave after it would
+  // never end.
+  bool m_BossWave = false;
   int m_EnemyKilled = 0;
   bool m_WaveCreated = false;
   Engine::Event<> OnEnemyKilled;
