@@ -26,7 +26,7 @@ WaveContent Knight(const WaveEntry& entry, const WaveContentPlace& place) {
   if (p.x < KNIGHT_DASH_X.x || p.x > KNIGHT_DASH_X.y || p.y < KNIGHT_DASH_Y.x || p.y > KNIGHT_DASH_Y.y)
     entry.Fail(fmt::format("the Knight appears at ({}, {}), outside the rectangle it charges in (x {}..{}, y {}..{})", p.x, p.y,
                            KNIGHT_DASH_X.x, KNIGHT_DASH_X.y, KNIGHT_DASH_Y.x, KNIGHT_DASH_Y.y));
-  return {KnightTemplate(), 1};
+  return {KnightTemplate(), 1, true};
 }
 
 // A boss that moves about the whole arena appears inside it.
@@ -40,12 +40,12 @@ void RequireInArena(const WaveEntry& entry, const WaveContentPlace& place, std::
 
 WaveContent Monster(const WaveEntry& entry, const WaveContentPlace& place) {
   RequireInArena(entry, place, "Monster");
-  return {MonsterTemplate(), 1};
+  return {MonsterTemplate(), 1, true};
 }
 
 WaveContent Ursin(const WaveEntry& entry, const WaveContentPlace& place) {
   RequireInArena(entry, place, "Ursin");
-  return {UrsinTemplate(), 1};
+  return {UrsinTemplate(), 1, true};
 }
 
 WaveContent Worm(const WaveEntry& entry, const WaveContentPlace&) {
@@ -53,10 +53,10 @@ WaveContent Worm(const WaveEntry& entry, const WaveContentPlace&) {
   const std::string problem = Shooter::Boss_Worm::AreasProblem(areas.top.size(), areas.down.size(), areas.left.size(),
                                                                areas.right.size(), areas.topDiag.size(), areas.downDiag.size());
   if (!problem.empty()) entry.Fail(fmt::format("the Worm's template is unusable: {}", problem));
-  return {WormTemplate(std::move(areas)), 1};
+  return {WormTemplate(std::move(areas)), 1, true};
 }
 
-WaveContent Eye(const WaveEntry&, const WaveContentPlace&) { return {EyeTemplate(), 1}; }
+WaveContent Eye(const WaveEntry&, const WaveContentPlace&) { return {EyeTemplate(), 1, true}; }
 
 using Reader = WaveContent (*)(const WaveEntry&, const WaveContentPlace&);
 // The bosses built so far, one a line; the others join with their templates.
@@ -76,11 +76,7 @@ WaveContent BossContent::Read(WaveEntry& entry, const WaveContentPlace& place) {
   const std::string name = entry.AsName();
   std::string known;
   for (const auto& [bossName, reader] : BossReading::BOSSES) {
-    if (bossName == name) {
-      WaveContent boss = reader(entry, place);
-      boss.awaited = true;  // its wave ends with it, not with a leftover killed on its way in
-      return boss;
-    }
+    if (bossName == name) return reader(entry, place);
     known += fmt::format("{}{}", known.empty() ? "" : ", ", bossName);
   }
   entry.Fail(fmt::format("'{}' is not a boss (known: {})", name, known));

@@ -4,6 +4,7 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "game/content/EnemyTemplates.h"
+#include "game/shooter/bosses/Boss_Knight.h"
 #include "support/ArenaFixture.h"
 
 namespace {
@@ -196,5 +197,33 @@ INSTANTIATE_TEST_SUITE_P(WaveSequencer, SpawnedContent,
                          ::testing::Values(Leaving{"OnResult", &SpawnedContent::LoseTheRun},
                                            Leaving{"OnMenu", &SpawnedContent::PauseThenMenu}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+
+namespace {
+
+// A boss's wave ends by the boss alone: a follower left over from the wave before, killed
+// while the boss is on its way, does not end it (the run, with no wave after, could not end).
+TEST_F(WaveSequencerTest, ABossWaveIsNotEndedByAnEnemyLeftFromTheWaveBefore) {
+  const std::string knight = R"({"EnemyCount": 1, "Parts": [
+      {"Position": [0, 0], "DelayBeforeLaunch": 1, "DelayBeforeAppear": 1, "Boss": "Knight"}]})";
+  StartRunWith(Waves({ThreeFollowers(1), knight}));
+  Step(1.3f);
+  std::vector<Vorlaine::Shooter::EnemyBehaviour*> followers;
+  for (auto* e : ActiveEnemies())
+    if (e->IsActiveAndEnabled()) followers.push_back(e);
+  ASSERT_EQ(followers.size(), 3u);
+  Kill(*followers[0]);
+  StepFrames(2);
+  ASSERT_EQ(newWaves, (std::vector<int>{1, 2})) << "the first kill ends the first wave";
+  Kill(*followers[1]);
+  Kill(*followers[2]);
+  StepFrames(2);
+  EXPECT_EQ(newWaves, (std::vector<int>{1, 2})) << "the leftovers' deaths end nothing";
+  ASSERT_NE(WaveInfo::Instance, nullptr);
+  EXPECT_EQ(WaveInfo::Instance->m_EnemyKilled, 0);
+  Step(2.5f);
+  EXPECT_NE(scene.FindObjectOfType<Vorlaine::Shooter::Boss_Knight>(), nullptr) << "the Knight comes and is fought";
+}
 
 }  // namespace

@@ -176,7 +176,7 @@ void EnemyBehaviour::DeathFeedback() {
 void EnemyBehaviour::DestroyEffect() {
   if (!m_Alive) return;
   m_Alive = false;
-  if (WaveInfo::Instance) WaveInfo::Instance->OnEnemyKilled.Raise();
+  if (WaveInfo* wave = WaveInfo::Instance; wave && !wave->m_BossWave) wave->OnEnemyKilled.Raise();
   DeathFeedback();
   const glm::vec3 position = GetTransform().Position();
   if (PoolManager::Instance) PoolManager::Instance->PoolReturn(m_Type, GetGameObject());

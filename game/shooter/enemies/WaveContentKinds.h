@@ -19,9 +19,7 @@ namespace Vorlaine::Shooter {
 struct WaveContent {
   Engine::ObjectTemplate prefab;
   int kills = 0;
-  // Its wave cannot end before it has come (a boss): a leftover of an earlier wave killed
-  // while it is on its way would end the wave, and the content would never come.
-  bool awaited = false;
+  bool boss = false;  // a boss's wave ends by the boss's death alone
 };
 
 // Where the content will stand: the part's position and the arena it must fit in.

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/shooter/enemies/EnemyManager.h"
-#include "game/shooter/enemies/WavePart.h"
 
 namespace Vorlaine::Shooter {
 
@@ -13,16 +12,9 @@ void WaveInfo::Awake() {
   Listen(OnEnemyKilled, [this] { IncreaseEnemyKilledCount(); });
 }
 
-bool WaveInfo::AwaitsContent() const {
-  for (const Engine::Transform* child : GetTransform().Children())
-    if (const auto* part = child->GetGameObject().GetComponent<WavePart>(); part && part->m_Awaited && !part->m_Spawn) return true;
-  return false;
-}
-
 void WaveInfo::IncreaseEnemyKilledCount() {
   ++m_EnemyKilled;
-  // A kill before the boss has come cannot end the boss's wave; the boss's own kill will.
-  if (m_EnemyKilled < m_EnemyCount || m_WaveCreated || AwaitsContent()) return;
+  if (m_EnemyKilled < m_EnemyCount || m_WaveCreated) return;
   m_WaveCreated = true;
   if (EnemyManager::Instance) EnemyManager::Instance->CreateWave();
   GetScene().Destroy(GetGameObject());

@@ -61,7 +61,10 @@ PartData ReadPart(WaveEntry& part, const WaveLoadSettings& settings) {
 Engine::ObjectTemplate WaveTemplate(int index, int enemyCount, std::vector<PartData> parts, const WaveLoadSettings& settings) {
   return Engine::ObjectTemplate(fmt::format("Wave {}", index),
                                 [enemyCount, parts = std::move(parts), apparition = settings.apparition](Engine::GameObject& root) {
-                                  root.AddComponent<WaveInfo>().m_EnemyCount = enemyCount;
+                                  auto& info = root.AddComponent<WaveInfo>();
+                                  info.m_EnemyCount = enemyCount;
+                                  info.m_BossWave = std::any_of(parts.begin(), parts.end(),
+                                                                [](const PartData& d) { return d.content.boss; });
                                   for (const PartData& d : parts) {
                                     Engine::GameObject& o = root.GetScene().CreateObject("WavePart", &root.GetTransform());
                                     o.GetTransform().SetLocalPosition(glm::vec3(d.position, 0));
@@ -69,7 +72,6 @@ Engine::ObjectTemplate WaveTemplate(int index, int enemyCount, std::vector<PartD
                                     part.m_DelayBeforeLaunch = d.delayBeforeLaunch;
                                     part.m_DelayBeforeAppear = d.delayBeforeAppear;
                                     part.m_WavePrefab = d.content.prefab;
-                                    part.m_Awaited = d.content.awaited;
                                     if (apparition) part.m_PS_Apparition = apparition(o, d.delayBeforeAppear);
                                   }
                                 });

@@ -25,8 +25,6 @@ class WavePart : public Engine::Component {
   float m_Counter = 0;
   bool m_Initialize = false;
   bool m_Spawn = false;
-  // The wave waits for this part's content before it may end (a boss).
-  bool m_Awaited = false;
 
   void Update() override;
 
