@@ -8,6 +8,10 @@
 // (EnemySpeed); the blasts keep their spacing in real time.
 //
 // The beam stops at the first obstacle it meets: it is drawn, and hurts, only up to there.
+//
+// Its tells: the aiming line turns white when it locks, for the 0.6 s before the beam fires
+// along it, and while firing the beam is led by the stretch it is about to sweep. Both are
+// shown to the pilot as warnings (m_AimWarning, m_SweepWarning), on only while they tell.
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
@@ -82,6 +86,9 @@ class BossEye : public BaseBossBehaviour {
   Engine::Ref<Engine::ParticleSystem> m_DisappearFX;
   Engine::Ref<Engine::ParticleSystem> m_AppearFX;
   bool m_Death = false;
+  // Where the locked aim will fire, and the stretch the firing beam sweeps next.
+  Engine::Ref<Engine::Collider2D> m_AimWarning;
+  Engine::Ref<Engine::Collider2D> m_SweepWarning;
 
   void Start() override;
   void Update() override;
@@ -105,6 +112,8 @@ class BossEye : public BaseBossBehaviour {
   void Fire();
   // Where the beam meets an obstacle: a blast every m_ExplosionDelay seconds.
   void Explode(const glm::vec2& at);
+  void Lock();
+  void ShowWarnings(bool aim, bool sweep);
   // Cuts the beam, silences it and lets the pupil follow again.
   void SwitchLaserOff();
   void SetBodyColliders(bool enabled);
