@@ -110,7 +110,7 @@ void BossEye::Lock() {
     Engine::DOKill(*beam);
     beam->SetColor(Engine::Color::white);
   }
-  ShowWarnings(true, false);
+  ShowWarnings(true, true);
   Invoke("Attack_1_Launch", LAUNCH_DELAY, [this] { Attack_1_Launch(); });
 }
 

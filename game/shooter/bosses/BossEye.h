@@ -10,8 +10,9 @@
 // The beam stops at the first obstacle it meets: it is drawn, and hurts, only up to there.
 //
 // Its tells: the aiming line turns white when it locks, for the 0.6 s before the beam fires
-// along it, and while firing the beam is led by the stretch it is about to sweep. Both are
-// shown to the pilot as warnings (m_AimWarning, m_SweepWarning), on only while they tell.
+// along it and then turns counter-clockwise. The pilot is shown the locked line and the
+// stretch the beam sweeps next (from the lock to the sweep's end) as warnings
+// (m_AimWarning, m_SweepWarning), on only while they tell.
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
