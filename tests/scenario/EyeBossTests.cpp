@@ -157,14 +157,15 @@ TEST_F(EyeFight, ItsLockedAimShowsWhereTheBeamFiresAndItsSweepWhichWayTheBeamTur
       << "the locked line turns white";
   const glm::vec2 onLine = AlongBeam(eye, 4);
   EXPECT_TRUE(eye.m_AimWarning->OverlapPoint(onLine));
+  EXPECT_TRUE(eye.m_SweepWarning->Enabled()) << "the first stretch of the sweep is warned of from the lock";
   EXPECT_FALSE(eye.m_LaserCollider->Enabled());
   const float locked = PlayUntil([&] { return eye.m_ShootLaser; }, 2);
   EXPECT_NEAR(locked, 0.6f - FRAME_TIME, 0.03f) << "fires 0.6 s after the lock";
   StepFrames(1);
   EXPECT_TRUE(eye.m_LaserCollider->OverlapPoint(onLine)) << "along the locked line";
   EXPECT_FALSE(eye.m_AimWarning->Enabled());
-  // 20 degrees ahead, counter-clockwise, is warned of; 20 behind is not, and is never swept
-  // before two thirds of a turn.
+  // 20 degrees ahead, counter-clockwise, is warned of; 20 behind is not (the beam gets there
+  // only after nearly a whole turn).
   const glm::vec2 ahead = AlongBeam(eye, 5, 20), behind = AlongBeam(eye, 5, -20);
   EXPECT_TRUE(eye.m_SweepWarning->OverlapPoint(ahead));
   EXPECT_FALSE(eye.m_SweepWarning->OverlapPoint(behind));
