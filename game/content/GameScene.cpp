@@ -93,6 +93,8 @@ void AddSystems(Scene& scene) {
   for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::AIM_LOCK, layer);
   // So are the Eye's obstacles, for its beam's ray.
   for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::EYE_LASER_OBSTACLES, layer);
+  // And the warnings, for the pilot's eyes.
+  for (int layer = 0; layer < 32; ++layer) physics.IgnoreLayerCollision(Layers::WARNINGS, layer);
   Engine::AudioSystem::Of(scene);
   Engine::TweenManager::Current();
 }

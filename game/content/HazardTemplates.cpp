@@ -43,6 +43,13 @@ C& AddHarm(GameObject& o, A&&... args) {
   return o.AddComponent<C>(std::forward<A>(args)...);
 }
 
+// Where the hazard will strike, shown to the pilot as the warning shows it to a player.
+template <class C, class... A>
+C& AddWarning(GameObject& o, A&&... args) {
+  o.SetLayer(Layers::WARNINGS);
+  return o.AddComponent<C>(std::forward<A>(args)...);
+}
+
 void AddAsteroid(GameObject& salvo, Shooter::Asteroids& asteroids, int index, glm::vec3 at) {
   GameObject& rock = AddChild(salvo, "Asteroid", at);
   AddHarm<Engine::CircleCollider2D>(rock, ASTEROID_RADIUS);
@@ -104,6 +111,7 @@ Engine::ObjectTemplate AsteroidSalvoTemplate(AsteroidSalvoLayout layout) {
     salvo.m_Visual = visual;
     GameObject& band = AddChild(visual, "Band", {layout.bandCentre, 0, 0});
     salvo.m_SpriteRender = AddSprite(band, Sprite::Box({layout.bandLength, 1}), HazardParts::BAND_ORDER, enemy);
+    HazardParts::AddWarning<Engine::BoxCollider2D>(band, glm::vec2(layout.bandLength, 1));
     // The ends stand across the band and widen with it.
     const Sprite end = Sprite::Box({0.14f, 1});
     salvo.m_LeftBornRenderer = AddSprite(AddChild(band, "LeftEnd", {-layout.bandLength / 2, 0, 0}), end, HazardParts::BAND_ORDER + 1);

@@ -14,5 +14,8 @@ inline constexpr int EYE_LASER_OBSTACLES = 12;
 inline constexpr int ENEMY_BULLETS = 13;
 // Asteroids, lasers and discs: they meet the ship alone.
 inline constexpr int HAZARDS = 14;
+// Where a hazard is about to strike (a laser warming up, an asteroid salvo's band): shapes
+// that meet nothing, for the built-in pilot to see what a player sees.
+inline constexpr int WARNINGS = 15;
 
 }  // namespace Vorlaine::Content::Layers

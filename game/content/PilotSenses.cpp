@@ -23,7 +23,7 @@ constexpr uint32_t LOOKED_AT =
     ~(Physics2D::LayerBit(Layers::PLAYER) | Physics2D::LayerBit(Layers::PLAYER_BULLETS) | Physics2D::LayerBit(Layers::AIM_LOCK));
 
 bool Hurts(const Engine::Collider2D& c) {
-  return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG);
+  return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG) || c.Layer() == Layers::WARNINGS;
 }
 
 }  // namespace

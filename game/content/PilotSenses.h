@@ -2,8 +2,9 @@
 // What the built-in pilot sees of the arena each frame, through the physics queries a
 // player's eyes stand for. A threat is anything the ship takes damage from on contact: a
 // collider tagged "Enemy", "EnemyBullet" or "Shield", whatever made it (enemies, bullets,
-// hazards, bosses). A target is anything tagged "Enemy". Where a thing is heading is read
-// from where it was the frame before.
+// hazards, bosses), and any shape on the warnings layer (where a hazard is about to strike).
+// A target is anything tagged "Enemy". Where a thing is heading is read from where it was
+// the frame before.
 //
 // It also sees where wave content is about to appear: a wave part that shows its apparition
 // effect spawns there when its delay runs out, as the effect tells a player.
