@@ -1,7 +1,13 @@
 #include "game/content/EyeTemplate.h"
 
+#include <cmath>
+#include <utility>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -40,6 +46,10 @@ constexpr float SCLERA = 1.8f;
 constexpr float PUPIL = 0.75f;
 constexpr float OUTLINE = 0.14f;
 constexpr float WALL = 1;
+// The aim warning's width on the thin aiming line: as wide as the beam it announces.
+constexpr float AIM_WARNING_WIDTH = 3;
+// The sweep warning leads the beam by what it turns in a quarter second at full speed.
+constexpr float SWEEP_LEAD = 45;
 
 const BossTitle TITLE{"THE EYE", "L'ŒIL", "It has seen every run", "Il a vu chaque partie"};
 
@@ -56,6 +66,24 @@ Shooter::Rotator& AddTriangleRing(GameObject& visual, Shooter::BossEye& eye, con
   }
   eye.m_Triangles.push_back(rotator);
   return rotator;
+}
+
+template <class C, class... A>
+C& AddWarning(GameObject& parent, const char* name, A&&... args) {
+  GameObject& o = AddChild(parent, name);
+  o.SetLayer(Layers::WARNINGS);
+  auto& warning = o.AddComponent<C>(std::forward<A>(args)...);
+  warning.SetEnabled(false);
+  return warning;
+}
+
+// The aim warning lies along the beam and takes its length; the sweep warning is the wedge
+// just ahead of it (the beam turns counter-clockwise, from the pivot's up axis to its left).
+void AddWarnings(GameObject& base, GameObject& beam, Shooter::BossEye& eye) {
+  eye.m_AimWarning = AddWarning<Engine::BoxCollider2D>(beam, "AimWarning", glm::vec2(AIM_WARNING_WIDTH, 1), glm::vec2(0, 0.5f));
+  const float reach = Shooter::BossEye::RAY_LENGTH, lead = glm::radians(SWEEP_LEAD);
+  const glm::vec2 wedge[] = {{0, 0}, {0, reach}, {-reach * std::sin(lead), reach * std::cos(lead)}};
+  eye.m_SweepWarning = AddWarning<Engine::PolygonCollider2D>(base, "SweepWarning", wedge);
 }
 
 void AddBeam(GameObject& o, Shooter::BossEye& eye) {
@@ -75,6 +103,7 @@ void AddBeam(GameObject& o, Shooter::BossEye& eye) {
   collider.SetEnabled(false);
   eye.m_Laser = beam.GetTransform();
   eye.m_LaserCollider = collider;
+  AddWarnings(base, beam, eye);
   auto& sparks = AddTrail(AddChild(base, "LaserSparks", {0, RING * 0.5f, 0}),
                           {.rate = 80, .speed = {4, 9}, .lifetime = {0.2f, 0.5f}, .size = {0.1f, 0.25f}, .color = EnemyColor(), .coneAngle = 8});
   sparks.Main().playOnAwake = false;

@@ -37,7 +37,6 @@ bool Hurts(const Engine::Collider2D& c) {
   return c.CompareTag(ENEMY_TAG) || c.CompareTag(ENEMY_BULLET_TAG) || c.CompareTag(SHIELD_TAG) || c.Layer() == Layers::WARNINGS;
 }
 
-
 }  // namespace
 
 bool PilotSenses::Shootable(const Engine::Collider2D& c) {

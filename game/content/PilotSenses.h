@@ -3,9 +3,9 @@
 // player's eyes stand for. A threat is anything the ship takes damage from on contact: a
 // collider tagged "Enemy", "EnemyBullet" or "Shield", whatever made it (enemies, bullets,
 // hazards, bosses), and any shape on the warnings layer (where a hazard is about to strike).
-// A target is anything tagged "Enemy" that the ship's bullets can meet (a boss, not a laser). Where a thing is heading is read
-// from where it was the frame before, and how it turns (a swinging shield, a turning
-// laser) from how it was turned.
+// A target is anything tagged "Enemy" that the ship's bullets can meet (a boss, not a
+// laser). Where a thing is heading is read from where it was the frame before, and how it
+// turns (a swinging shield, a turning laser) from how it was turned.
 //
 // It sees too whether a shield (a collider tagged "Shield") stands between the ship and the
 // target, and where wave content is about to appear: a wave part that shows its apparition

@@ -1,10 +1,17 @@
 // The Eye in an assembled game scene: its transformation, its death, its beam against the
-// obstacles and the light-speed pace of its sweep.
+// obstacles and the light-speed pace of its sweep, its tells, and the built-in pilot
+// getting through its beam and its asteroid fields unhurt.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/content/AutoPilot.h"
+#include "game/content/EyeAsteroidFields.h"
 #include "game/content/EyeTemplate.h"
 #include "game/shooter/bosses/BossEye.h"
 #include "game/shooter/bosses/EyeExplosion.h"
@@ -16,9 +23,12 @@ using Vorlaine::Shooter::EyeExplosion;
 
 namespace {
 
+// The ship that meets the Eye at its fifteenth wave.
+constexpr int SHINOBI = 3;
+
 class EyeFight : public BossFightFixture {
  protected:
-  BossEye& Start() { return StartFight<BossEye>("Eye"); }
+  BossEye& Start(int shipIndex = 0) { return StartFight<BossEye>("Eye", shipIndex); }
   bool Transformed(const BossEye& eye) { return eye.m_Phase_2->ActiveSelf(); }
   // Plays until the beam fires, the ship standing at `ship` for the eye to aim at.
   void PlayUntilFiring(BossEye& eye, glm::vec3 shipAt) {
@@ -31,6 +41,21 @@ class EyeFight : public BossFightFixture {
     return blasts;
   }
   float BeamAngle(const BossEye& eye) { return eye.m_LaserBase->EulerAngles().z; }
+  // The point `distance` out from the eye along its beam, turned `degrees` counter-clockwise.
+  glm::vec2 AlongBeam(const BossEye& eye, float distance, float degrees = 0) {
+    const float a = glm::radians(BeamAngle(eye) + 90 + degrees);
+    return glm::vec2(eye.GetTransform().Position()) + distance * glm::vec2(std::cos(a), std::sin(a));
+  }
+  // The pilot at the controls of a ship that can be hit, against an eye too tough to
+  // transform in the time a test takes; the hits it takes from now on.
+  int* Pilot(BossEye& eye) {
+    eye.m_LifePoints = 100000;
+    library().Immortal = false;
+    scene.CreateObject("AutoPilot").AddComponent<Vorlaine::Content::AutoPilot>();
+    listening.push_back(ship().OnTakeDamage.Subscribe([this] { ++hits; }));
+    return &hits;
+  }
+  int hits = 0;
 };
 
 TEST_F(EyeFight, TransformsAt150AndItsTitleFadesEvenWhenThatComesEarly) {
@@ -117,6 +142,76 @@ TEST_P(EyeSweep, TurnsTwiceAtTheEnemiesPaceWhileItsBlastsKeepTheirSpacing) {
 
 INSTANTIATE_TEST_SUITE_P(Eye, EyeSweep, ::testing::Values(SweepCase{"FullPace", 1}, SweepCase{"LightSpeed", 0.1f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EyeFight, ItsLockedAimShowsWhereTheBeamFiresAndItsSweepWhichWayTheBeamTurns) {
+  BossEye& eye = Start();
+  // Straight below the eye: no prism in the way.
+  ship().GetTransform().SetPosition({0, -5, 0});
+  PlayUntil([&] { return eye.m_FollowLaser; }, 6);
+  EXPECT_FALSE(eye.m_AimWarning->Enabled()) << "no warning while the aim still follows";
+  PlayUntil([&] { return !eye.m_FollowLaser; }, 3);
+  // Slowed ten times: the sweep passes a point over several frames.
+  library().EnemySpeed = 0.1f;
+  StepFrames(1);
+  EXPECT_EQ(eye.m_Laser->GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>()->GetColor(), Engine::Color::white)
+      << "the locked line turns white";
+  const glm::vec2 onLine = AlongBeam(eye, 4);
+  EXPECT_TRUE(eye.m_AimWarning->OverlapPoint(onLine));
+  EXPECT_TRUE(eye.m_SweepWarning->Enabled()) << "the first stretch of the sweep is warned of from the lock";
+  EXPECT_FALSE(eye.m_LaserCollider->Enabled());
+  const float locked = PlayUntil([&] { return eye.m_ShootLaser; }, 2);
+  EXPECT_NEAR(locked, 0.6f - FRAME_TIME, 0.03f) << "fires 0.6 s after the lock";
+  StepFrames(1);
+  EXPECT_TRUE(eye.m_LaserCollider->OverlapPoint(onLine)) << "along the locked line";
+  EXPECT_FALSE(eye.m_AimWarning->Enabled());
+  // 20 degrees ahead, counter-clockwise, is warned of; 20 behind is not (the beam gets there
+  // only after nearly a whole turn).
+  const glm::vec2 ahead = AlongBeam(eye, 5, 20), behind = AlongBeam(eye, 5, -20);
+  EXPECT_TRUE(eye.m_SweepWarning->OverlapPoint(ahead));
+  EXPECT_FALSE(eye.m_SweepWarning->OverlapPoint(behind));
+  EXPECT_FALSE(eye.m_LaserCollider->OverlapPoint(ahead));
+  // 18 degrees a second at a tenth of the pace.
+  const float reached = PlayUntil([&] { return eye.m_LaserCollider->OverlapPoint(ahead) || eye.m_LaserCollider->OverlapPoint(behind); }, 3);
+  EXPECT_TRUE(eye.m_LaserCollider->OverlapPoint(ahead));
+  EXPECT_NEAR(reached, 20.0f / 18, 0.15f);
+  library().EnemySpeed = 1;
+  PlayUntil([&] { return !eye.m_ShootLaser; }, 5);
+  StepFrames(1);
+  EXPECT_FALSE(eye.m_SweepWarning->Enabled()) << "gone with the beam";
+}
+
+TEST_F(EyeFight, ThePilotLeavesTheLockedLineAndGetsThroughTheSweepUnhurt) {
+  BossEye& eye = Start(SHINOBI);
+  const int* hit = Pilot(eye);
+  // Above the middle, the ship below it, as far off as the pilot likes to stand: no prism
+  // shelters the ship, and nothing but the tells moves it off the line of fire.
+  eye.GetTransform().SetPosition({0, 3, 0});
+  ship().GetTransform().SetPosition({0, -3, 0});
+  PlayUntil([&] { return eye.m_ShootLaser; }, 10);
+  StepFrames(1);
+  EXPECT_FALSE(eye.m_LaserCollider->OverlapPoint(glm::vec2(shipPosition()))) << "still on the locked line when it fired";
+  PlayUntil([&] { return !eye.m_ShootLaser; }, 5);
+  EXPECT_EQ(*hit, 0);
+}
+
+// Each pattern of either phase, by its place in the first phase's patterns and then the
+// second's, met from where the pilot flies when the eye vanishes.
+class EyeFields : public EyeFight, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(EyeFields, ThePilotGetsThroughTheFieldUnhurt) {
+  std::vector<Engine::ObjectTemplate> fields = Vorlaine::Content::EyeAsteroidFields();
+  for (Engine::ObjectTemplate& field : Vorlaine::Content::EyeAsteroidFieldsPhase2()) fields.push_back(std::move(field));
+  ASSERT_EQ(fields.size(), 6u);
+  BossEye& eye = Start(SHINOBI);
+  eye.m_Attack = 1;  // the asteroids first
+  eye.m_AttackAsteroid = {fields[GetParam()]};
+  const int* hit = Pilot(eye);
+  PlayUntil([&] { return !eye.m_Colliders.front()->Enabled(); }, 8);
+  PlayUntil([&] { return eye.m_Colliders.front()->Enabled(); }, 12);
+  EXPECT_EQ(*hit, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eye, EyeFields, ::testing::Range<size_t>(0, 6));
 
 TEST_F(EyeFight, ItsSecondAttackHidesItForAnAsteroidFieldAndBringsItBackElsewhere) {
   BossEye& eye = Start();

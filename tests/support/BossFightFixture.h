@@ -7,12 +7,14 @@
 
 class BossFightFixture : public ArenaFixture {
  protected:
-  // Plays until `boss` has appeared (the wave starts at 1 s, the part spawns 2 s later).
+  // Plays until `boss` has appeared (the wave starts at 1 s, the part spawns 2 s later),
+  // ship `shipIndex` flying.
   template <class B>
-  B& StartFight(const std::string& boss) {
+  B& StartFight(const std::string& boss, int shipIndex = 0) {
     UseWaves(R"({"Waves": [{"EnemyCount": 1, "Parts": [{"Position": [0, 0], "DelayBeforeLaunch": 0.5,
                 "DelayBeforeAppear": 1.5, "Boss": ")" + boss + R"("}]}]})");
-    StartRun(0);
+    content.ships.at(shipIndex).Waves = content.ships.at(0).Waves;
+    StartRun(shipIndex);
     // Out of the way, and spared: these fights are about the boss.
     ship().GetTransform().SetPosition({-10, 5});
     library().Immortal = true;

@@ -93,7 +93,25 @@ void BossEye::Attack_1() {
     beam->SetColor(beam->GetColor().WithAlpha(0));
     Engine::DOFade(*beam, 1, m_FollowLaserDuration);
   }
+  ShowWarnings(false, false);
   m_FollowLaser = true;
+}
+
+void BossEye::ShowWarnings(bool aim, bool sweep) {
+  if (Engine::Collider2D* warning = m_AimWarning.Get()) warning->SetEnabled(aim);
+  if (Engine::Collider2D* warning = m_SweepWarning.Get()) warning->SetEnabled(sweep);
+}
+
+// The aim stops following: the line turns white where the beam is about to fire.
+void BossEye::Lock() {
+  m_FollowLaserCounter = 0;
+  m_FollowLaser = false;
+  if (Engine::SpriteRenderer* beam = BeamSprite()) {
+    Engine::DOKill(*beam);
+    beam->SetColor(Engine::Color::white);
+  }
+  ShowWarnings(true, true);
+  Invoke("Attack_1_Launch", LAUNCH_DELAY, [this] { Attack_1_Launch(); });
 }
 
 void BossEye::Aim() {
@@ -105,11 +123,7 @@ void BossEye::Aim() {
   const glm::vec3 v = EnemyBehaviour::Normalized(ship - eye);
   base->SetEulerAngles({0, 0, std::atan2(v.y, v.x) * EnemyBehaviour::RAD_TO_DEG - 90});
   if (Engine::Transform* beam = m_Laser.Get()) EyeParts::SetBeamLength(*beam, EyeParts::CastBeam(eye, base->Up()));
-  if (m_FollowLaserCounter > m_FollowLaserDuration) {
-    m_FollowLaserCounter = 0;
-    m_FollowLaser = false;
-    Invoke("Attack_1_Launch", LAUNCH_DELAY, [this] { Attack_1_Launch(); });
-  }
+  if (m_FollowLaserCounter > m_FollowLaserDuration) Lock();
 }
 
 void BossEye::Attack_1_Launch() {
@@ -121,8 +135,10 @@ void BossEye::Attack_1_Launch() {
   if (EyeBehaviour* eye = m_Eye.Get())
     if (Engine::SpriteRenderer* pupil = eye->Renderer()) pupil->SetColor(EnemyColor());
   EyeParts::Shake(FIRE_SHAKE_DURATION, FIRE_SHAKE_STRENGTH);
+  if (Engine::SpriteRenderer* beam = BeamSprite()) beam->SetColor(EnemyColor());
   if (Engine::Transform* beam = m_Laser.Get()) Engine::DOScaleX(*beam, FIRE_WIDTH, WIDTH_CHANGE);
   if (Engine::Collider2D* collider = m_LaserCollider.Get()) collider->SetEnabled(true);
+  ShowWarnings(false, true);
 }
 
 void BossEye::Fire() {
@@ -155,6 +171,7 @@ void BossEye::SwitchLaserOff() {
   if (Engine::ParticleSystem* ps = m_PS_Laser.Get()) ps->Stop();
   if (Engine::Transform* beam = m_Laser.Get()) Engine::DOScaleX(*beam, 0, WIDTH_CHANGE);
   if (Engine::Collider2D* collider = m_LaserCollider.Get()) collider->SetEnabled(false);
+  ShowWarnings(false, false);
   if (EyeBehaviour* eye = m_Eye.Get()) eye->SetFollow(true);
   m_Attack_1_Counter = 0;
 }

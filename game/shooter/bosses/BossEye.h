@@ -8,6 +8,11 @@
 // (EnemySpeed); the blasts keep their spacing in real time.
 //
 // The beam stops at the first obstacle it meets: it is drawn, and hurts, only up to there.
+//
+// Its tells: the aiming line turns white when it locks, for the 0.6 s before the beam fires
+// along it and then turns counter-clockwise. The pilot is shown the locked line and the
+// stretch the beam sweeps next (from the lock to the sweep's end) as warnings
+// (m_AimWarning, m_SweepWarning), on only while they tell.
 #include <vector>
 
 #include "engine/core/ObjectTemplate.h"
@@ -82,6 +87,9 @@ class BossEye : public BaseBossBehaviour {
   Engine::Ref<Engine::ParticleSystem> m_DisappearFX;
   Engine::Ref<Engine::ParticleSystem> m_AppearFX;
   bool m_Death = false;
+  // Where the locked aim will fire, and the stretch the firing beam sweeps next.
+  Engine::Ref<Engine::Collider2D> m_AimWarning;
+  Engine::Ref<Engine::Collider2D> m_SweepWarning;
 
   void Start() override;
   void Update() override;
@@ -105,6 +113,8 @@ class BossEye : public BaseBossBehaviour {
   void Fire();
   // Where the beam meets an obstacle: a blast every m_ExplosionDelay seconds.
   void Explode(const glm::vec2& at);
+  void Lock();
+  void ShowWarnings(bool aim, bool sweep);
   // Cuts the beam, silences it and lets the pupil follow again.
   void SwitchLaserOff();
   void SetBodyColliders(bool enabled);
