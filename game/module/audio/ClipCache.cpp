@@ -3,8 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+
 #include <fstream>
 #include <unistd.h>
 
@@ -22,43 +21,81 @@ constexpr uint32_t MAX_NAME = 256;
 // Above the longest clip a recipe may make (a three-minute song, sixteen ten-second variants).
 constexpr std::uintmax_t MAX_ENTRY_BYTES = 32u << 20;
 
-template <class T>
-void Put(std::string& out, T v) {
-  out.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-template <class T>
-bool Take(std::string_view& in, T& v) {
-  if (in.size() < sizeof v) return false;
-  std::memcpy(&v, in.data(), sizeof v);
-  in.remove_prefix(sizeof v);
-  return true;
-}
+// An entry's bytes in order, each counted into the checksum that closes the entry.
+class EntryReader {
+ public:
+  EntryReader(std::ifstream& in, std::uintmax_t size) : m_In(in), m_Left(size) {}
+  // Bytes of the body (the checksum after it is read by Sealed alone).
+  bool Read(void* to, size_t bytes) {
+    if (bytes > Body() || !m_In.read(static_cast<char*>(to), std::streamsize(bytes))) return false;
+    m_Left -= bytes;
+    m_Sum = Fnv1a(std::string_view(static_cast<const char*>(to), bytes), m_Sum);
+    return true;
+  }
+  template <class T>
+  bool Take(T& v) { return Read(&v, sizeof v); }
+  // The bytes left before the checksum.
+  std::uintmax_t Body() const { return m_Left >= sizeof(uint64_t) ? m_Left - sizeof(uint64_t) : 0; }
+  // Reads what is left of the body: whether the checksum then holds.
+  bool Sealed() {
+    char skipped[4096];
+    while (Body() > 0)
+      if (!Read(skipped, size_t(std::min<std::uintmax_t>(Body(), sizeof skipped)))) return false;
+    uint64_t stored = 0;
+    const uint64_t sum = m_Sum;
+    return m_Left == sizeof stored && m_In.read(reinterpret_cast<char*>(&stored), sizeof stored) && stored == sum;
+  }
 
-// The clips of a checked entry body; the problem in `damage` when it holds something else.
-std::optional<std::vector<Engine::AudioClipPtr>> Decode(std::string_view v, uint32_t count, std::string& damage) {
-  std::vector<Engine::AudioClipPtr> clips;
+ private:
+  std::ifstream& m_In;
+  std::uintmax_t m_Left;
+  uint64_t m_Sum = 1469598103934665603ull;
+};
+
+class EntryWriter {
+ public:
+  explicit EntryWriter(std::ofstream& out) : m_Out(out) {}
+  void Write(const void* from, size_t bytes) {
+    m_Out.write(static_cast<const char*>(from), std::streamsize(bytes));
+    m_Sum = Fnv1a(std::string_view(static_cast<const char*>(from), bytes), m_Sum);
+  }
+  template <class T>
+  void Put(T v) { Write(&v, sizeof v); }
+  void Seal() {
+    const uint64_t sum = m_Sum;
+    m_Out.write(reinterpret_cast<const char*>(&sum), sizeof sum);
+  }
+
+ private:
+  std::ofstream& m_Out;
+  uint64_t m_Sum = 1469598103934665603ull;
+};
+
+// The clips of an entry body; the problem in `damage` when it holds something else.
+std::optional<std::vector<CachedClip>> Decode(EntryReader& in, uint32_t count, std::string& damage) {
+  std::vector<CachedClip> clips(count);
   for (uint32_t c = 0; c < count; ++c) {
     uint32_t nameLength = 0, rate = 0, samples = 0;
-    if (!Take(v, nameLength) || nameLength > MAX_NAME || v.size() < nameLength) {
+    if (!in.Take(nameLength) || nameLength > MAX_NAME || nameLength > in.Body()) {
       damage = fmt::format("clip {} has a broken name", c);
       return std::nullopt;
     }
-    std::string name(v.substr(0, nameLength));
-    v.remove_prefix(nameLength);
-    if (!Take(v, rate) || rate != uint32_t(Engine::Synth::SAMPLE_RATE)) {
+    clips[c].name.resize(nameLength);
+    if (!in.Read(clips[c].name.data(), nameLength) || !in.Take(rate) || rate != uint32_t(Engine::Synth::SAMPLE_RATE)) {
       damage = fmt::format("clip {} is not at {} Hz", c, Engine::Synth::SAMPLE_RATE);
       return std::nullopt;
     }
-    if (!Take(v, samples) || samples == 0 || v.size() < size_t(samples) * 2) {
+    if (!in.Take(samples) || samples == 0 || uint64_t(samples) * 2 > in.Body()) {
       damage = fmt::format("clip {} has a wrong sample count", c);
       return std::nullopt;
     }
-    std::vector<int16_t> pcm(samples);
-    std::memcpy(pcm.data(), v.data(), size_t(samples) * 2);
-    v.remove_prefix(size_t(samples) * 2);
-    clips.push_back(std::make_shared<Engine::AudioClip>(std::move(name), std::span<const int16_t>(pcm), int(rate)));
+    clips[c].pcm.resize(samples);
+    if (!in.Read(clips[c].pcm.data(), size_t(samples) * 2)) {
+      damage = "cannot be read";
+      return std::nullopt;
+    }
   }
-  if (!v.empty()) {
+  if (in.Body() != 0) {
     damage = "bytes follow the last clip";
     return std::nullopt;
   }
@@ -72,8 +109,8 @@ uint64_t Fnv1a(std::string_view text, uint64_t h) {
   return h;
 }
 
-std::optional<std::vector<Engine::AudioClipPtr>> ReadClipCache(const std::filesystem::path& file, uint64_t key,
-                                                               std::string& damage) {
+std::optional<std::vector<CachedClip>> ReadClipCache(const std::filesystem::path& file, uint64_t key,
+                                                     std::string& damage) {
   damage.clear();
   std::error_code ec;
   const auto status = std::filesystem::status(file, ec);
@@ -87,59 +124,65 @@ std::optional<std::vector<Engine::AudioClipPtr>> ReadClipCache(const std::filesy
     damage = ec ? "cannot be read" : fmt::format("is larger than {} bytes", MAX_ENTRY_BYTES);
     return std::nullopt;
   }
-  std::string bytes(size_t(size), '\0');
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(bytes.data(), std::streamsize(bytes.size()))) {
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) {
     damage = "cannot be read";
     return std::nullopt;
   }
-  std::string_view v(bytes);
-  uint64_t checksum = 0;
-  if (v.size() < sizeof checksum) {
+  EntryReader in(stream, size);
+  if (size < sizeof(uint64_t)) {
     damage = "is cut short";
     return std::nullopt;
   }
-  std::memcpy(&checksum, v.data() + v.size() - sizeof checksum, sizeof checksum);
-  v.remove_suffix(sizeof checksum);
-  if (checksum != Fnv1a(v)) {
+  // A damaged entry fails its checksum, whatever else it then holds: that is what is said.
+  const auto damaged = [&](std::string why) -> std::optional<std::vector<CachedClip>> {
+    damage = in.Sealed() ? std::move(why) : "fails its checksum";
+    return std::nullopt;
+  };
+  uint32_t magic = 0, version = 0, count = 0;
+  uint64_t stored = 0;
+  if (!in.Take(magic) || magic != CACHE_MAGIC || !in.Take(version) || !in.Take(stored) || !in.Take(count) ||
+      count == 0 || count > MAX_CLIPS)
+    return damaged("has no valid header");
+  // Made for another recipe or synthesizer: out of date, not damaged.
+  if (version != Engine::Synth::VERSION || stored != key) {
+    if (!in.Sealed()) damage = "fails its checksum";
+    return std::nullopt;
+  }
+  std::string problem;
+  std::optional<std::vector<CachedClip>> clips = Decode(in, count, problem);
+  if (!clips) return damaged(problem);
+  // The checksum is checked last: only the samples just read are in memory meanwhile.
+  if (!in.Sealed()) {
     damage = "fails its checksum";
     return std::nullopt;
   }
-  uint32_t magic = 0, version = 0, count = 0;
-  uint64_t stored = 0;
-  if (!Take(v, magic) || magic != CACHE_MAGIC || !Take(v, version) || !Take(v, stored) || !Take(v, count) ||
-      count == 0 || count > MAX_CLIPS) {
-    damage = "has no valid header";
-    return std::nullopt;
-  }
-  // Made for another recipe or synthesizer: out of date, not damaged.
-  if (version != Engine::Synth::VERSION || stored != key) return std::nullopt;
-  return Decode(v, count, damage);
+  return clips;
 }
 
-std::string WriteClipCache(const std::filesystem::path& file, uint64_t key, const std::vector<Engine::AudioClipPtr>& clips) {
-  std::string out;
-  Put(out, CACHE_MAGIC);
-  Put(out, Engine::Synth::VERSION);
-  Put(out, key);
-  Put(out, uint32_t(clips.size()));
-  for (const auto& clip : clips) {
-    Put(out, uint32_t(clip->Name().size()));
-    out += clip->Name();
-    Put(out, uint32_t(clip->SampleRate()));
-    Put(out, uint32_t(clip->SampleCount()));
-    for (float s : clip->Samples()) Put(out, int16_t(std::clamp(std::lround(s * 32768.0f), -32768L, 32767L)));
-  }
-  Put(out, Fnv1a(out));
+std::string WriteClipCache(const std::filesystem::path& file, uint64_t key, std::span<const ClipSamples> clips) {
   // Written aside and renamed, so a crash never leaves a half file under the real name; the
   // aside name is the process's own, so two games starting at once never share it.
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   const std::filesystem::path temp = file.string() + "." + std::to_string(::getpid()) + ".tmp";
   {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    f.write(out.data(), std::streamsize(out.size()));
-    if (!f) {
+    std::ofstream stream(temp, std::ios::binary | std::ios::trunc);
+    EntryWriter out(stream);
+    out.Put(CACHE_MAGIC);
+    out.Put(Engine::Synth::VERSION);
+    out.Put(key);
+    out.Put(uint32_t(clips.size()));
+    for (const ClipSamples& clip : clips) {
+      out.Put(uint32_t(clip.name.size()));
+      out.Write(clip.name.data(), clip.name.size());
+      out.Put(uint32_t(Engine::Synth::SAMPLE_RATE));
+      out.Put(uint32_t(clip.pcm.size()));
+      out.Write(clip.pcm.data(), clip.pcm.size_bytes());
+    }
+    out.Seal();
+    if (!stream) {
+      stream.close();
       std::filesystem::remove(temp, ec);
       return "cannot be written";
     }
@@ -152,6 +195,12 @@ std::string WriteClipCache(const std::filesystem::path& file, uint64_t key, cons
     return "cannot be replaced";
   }
   return {};
+}
+
+std::string WriteClipCache(const std::filesystem::path& file, uint64_t key, const std::vector<Engine::AudioClipPtr>& clips) {
+  std::vector<ClipSamples> samples;
+  for (const auto& clip : clips) samples.push_back({clip->Name(), clip->Pcm()});
+  return WriteClipCache(file, key, samples);
 }
 
 }  // namespace Vorlaine::Module::Audio

@@ -56,38 +56,75 @@ std::filesystem::path MusicFile(Fields& f, const std::filesystem::path& assets) 
   return assets / name;
 }
 
-// The entry's clips: read from the cache when it holds this very recipe, else synthesized
-// (and cached). The recipe is parsed either way, so a bad one is always reported. A damaged
-// cache entry is made again, and `cacheNote` says what was wrong with it.
-std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, Fields& e, const std::filesystem::path& assets,
-                                            uint32_t seed, const std::filesystem::path& cacheDir, bool& fromCache,
-                                            std::string& cacheNote) {
-  std::function<std::vector<Engine::AudioClipPtr>()> synthesize;
-  std::string source;
-  if (auto synth = e.Find("Synth")) {
-    const Engine::Synth::EffectRecipe recipe = Engine::Synth::ParseEffectRecipe(synth->Value(), e.Source(), synth->Path());
-    source = synth->Value().dump();
-    synthesize = [=] { return Engine::Synth::SynthesizeEffect(name, recipe, seed); };
-  } else {
-    const std::filesystem::path file = MusicFile(e, assets);
-    const json song = Engine::Json::ParseFile(file);
-    const Engine::Synth::Song parsed = Engine::Synth::ParseSong(song, file.string());
-    source = song.dump();
-    synthesize = [=] { return std::vector<Engine::AudioClipPtr>{Engine::Synth::SynthesizeSong(name, parsed)}; };
-  }
-  e.RejectUnknown();
-  if (cacheDir.empty()) return synthesize();
-  const uint64_t key = Fnv1a(source, Fnv1a(name) ^ seed);
-  const std::filesystem::path file = cacheDir / (name + ".clips");
+// Where the cache keeps an entry, and the key of its recipe (no file: no cache).
+struct CacheEntry {
+  std::filesystem::path file;
+  uint64_t key = 0;
+};
+
+// The entry's samples from the cache when it holds this very recipe, else made by `make` (and
+// cached). A damaged cache entry is made again, and `cacheNote` says what was wrong with it.
+std::vector<CachedClip> CachedOrMade(const CacheEntry& cache, const std::function<std::vector<CachedClip>()>& make,
+                                     bool& fromCache, std::string& cacheNote) {
+  if (cache.file.empty()) return make();
   std::string damage;
-  if (auto cached = ReadClipCache(file, key, damage)) {
+  if (auto cached = ReadClipCache(cache.file, cache.key, damage)) {
     fromCache = true;
     return std::move(*cached);
   }
-  if (!damage.empty()) cacheNote = fmt::format("cache entry {} {}; made again", file.string(), damage);
-  auto clips = synthesize();
-  if (const std::string problem = WriteClipCache(file, key, clips); !problem.empty())
-    cacheNote += fmt::format("{}cache entry {} {}", cacheNote.empty() ? "" : "; ", file.string(), problem);
+  if (!damage.empty()) cacheNote = fmt::format("cache entry {} {}; made again", cache.file.string(), damage);
+  std::vector<CachedClip> made = make();
+  std::vector<ClipSamples> samples;
+  for (const CachedClip& c : made) samples.push_back({c.name, c.pcm});
+  if (const std::string problem = WriteClipCache(cache.file, cache.key, samples); !problem.empty())
+    cacheNote += fmt::format("{}cache entry {} {}", cacheNote.empty() ? "" : "; ", cache.file.string(), problem);
+  return made;
+}
+
+std::vector<CachedClip> Pcm(const std::vector<Engine::AudioClipPtr>& clips) {
+  std::vector<CachedClip> out;
+  for (const auto& clip : clips) out.push_back({clip->Name(), {clip->Pcm().begin(), clip->Pcm().end()}});
+  return out;
+}
+
+// The entry's clips. The recipe is parsed here either way, so a bad one is always reported.
+// Effects are made now (read from the cache when it holds this very recipe, else synthesized
+// and cached); a song when it is first played: seven songs are a megabyte a second of music,
+// of which a run plays one or two.
+std::vector<Engine::AudioClipPtr> MakeClips(const std::string& name, Fields& e, const std::filesystem::path& assets,
+                                            uint32_t seed, const std::filesystem::path& cacheDir, bool& fromCache,
+                                            std::string& cacheNote) {
+  const auto entry = [&](const std::string& source) {
+    return CacheEntry{cacheDir.empty() ? std::filesystem::path() : cacheDir / (name + ".clips"),
+                      Fnv1a(source, Fnv1a(name) ^ seed)};
+  };
+  std::vector<Engine::AudioClipPtr> clips;
+  if (auto synth = e.Find("Synth")) {
+    const Engine::Synth::EffectRecipe recipe = Engine::Synth::ParseEffectRecipe(synth->Value(), e.Source(), synth->Path());
+    e.RejectUnknown();
+    const auto make = [&] { return Pcm(Engine::Synth::SynthesizeEffect(name, recipe, seed)); };
+    for (CachedClip& c : CachedOrMade(entry(synth->Value().dump()), make, fromCache, cacheNote))
+      clips.push_back(std::make_shared<Engine::AudioClip>(std::move(c.name), std::move(c.pcm), Engine::Synth::SAMPLE_RATE));
+    return clips;
+  }
+  const std::filesystem::path file = MusicFile(e, assets);
+  const json song = Engine::Json::ParseFile(file);
+  Engine::Synth::Song parsed = Engine::Synth::ParseSong(song, file.string());
+  e.RejectUnknown();
+  // Made on the main thread when first played: its cache note is logged there.
+  auto make = [name, parsed = std::move(parsed), cache = entry(song.dump())] {
+    bool cached = false;
+    std::string note;
+    std::vector<CachedClip> made = CachedOrMade(cache, [&] {
+      const std::vector<float> rendered = Engine::Synth::RenderSong(parsed);
+      std::vector<int16_t> pcm(rendered.size());
+      std::transform(rendered.begin(), rendered.end(), pcm.begin(), Engine::AudioClip::ToPcm);
+      return std::vector<CachedClip>{{name, std::move(pcm)}};
+    }, cached, note);
+    if (!note.empty()) Engine::Log::Warning("Sound", "{}", note);
+    return made.size() == 1 ? std::move(made.front().pcm) : std::vector<int16_t>();
+  };
+  clips.push_back(std::make_shared<Engine::AudioClip>(name, Engine::Synth::SAMPLE_RATE, std::move(make)));
   return clips;
 }
 

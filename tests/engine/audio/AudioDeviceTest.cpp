@@ -92,6 +92,23 @@ TEST_F(LoopbackTest, RenderedLevelIsVolumeTimesMixerChain) {
   }
 }
 
+TEST_F(LoopbackTest, AClipKeepsSixteenBitSamplesAndPlaysThemAsStored) {
+  // 16-bit steps are 1/32768: a sample rounds to the nearest, and what lies past full scale clips.
+  const std::vector<float> in = {0.0f, 0.5f, -1.0f, 1.0f, 1.5f, -2.0f, 3.0f / 65536.0f, -0.25f - 0.4f / 32768.0f};
+  const std::vector<int16_t> stored = {0, 16384, -32768, 32767, 32767, -32768, 2, -8192};
+  const AudioClip clip("steps", in, RATE);
+  ASSERT_EQ(clip.SampleCount(), in.size());
+  EXPECT_EQ(std::vector<int16_t>(clip.Pcm().begin(), clip.Pcm().end()), stored);
+  EXPECT_EQ(clip.Pcm().size_bytes(), 2 * in.size());
+  EXPECT_FLOAT_EQ(clip.Samples()[1], 0.5f);
+  EXPECT_FLOAT_EQ(clip.Samples()[3], 32767.0f / 32768.0f);
+  // Played unscaled, the level heard is the stored one: 12345 steps.
+  AudioVoice voice;
+  voice.SetClip(std::make_shared<AudioClip>("level", std::vector<int16_t>(RATE, 12345), RATE));
+  voice.Play();
+  EXPECT_NEAR(Settled(), 12345.0f / 32768.0f, 1e-5f);
+}
+
 TEST_F(LoopbackTest, MixerChangesReachPlayingVoicesOnUpdate) {
   auto mixer = AudioMixer::CreateGameMixer();
   AudioVoice voice;

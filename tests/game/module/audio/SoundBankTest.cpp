@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include <functional>
 
 #include "AudioTestScene.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "game/module/audio/AudioEvents.h"
 #include "game/module/audio/ClipCache.h"
@@ -31,7 +34,8 @@ float Peak(const Engine::AudioClip& c) {
   return p;
 }
 
-double Mean(std::span<const float> samples) {
+template <class Samples>
+double Mean(const Samples& samples) {
   double sum = 0;
   for (float s : samples) sum += s;
   return samples.empty() ? 0.0 : sum / double(samples.size());
@@ -251,6 +255,45 @@ TEST(SoundBankTest, TheCacheGivesBackTheSameClipsUntilTheRecipeChanges) {
   float difference = 0;
   for (size_t i = 0; i < x.size(); ++i) difference = std::max(difference, std::abs(x[i] - a[0]->Samples()[i]));
   EXPECT_GT(difference, 0.1f);
+}
+
+TEST(SoundBankTest, ASongIsMadeWhenFirstPlayedAndReadBackFromTheCacheAfterwards) {
+  Quiet quiet;
+  const TempFolder temp("sound-songs");
+  const std::filesystem::path& dir = temp.Path();
+  SoundBank::SetCacheDirectory(dir / "cache");
+  const std::string_view songs[] = {"MainMenu", "BGM_Vanilla"};
+  AudioEventsData first;
+  ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), first, songs));
+  const Engine::AudioClipPtr menu = first.Find("MainMenu")->Clips.at(0);
+  const Engine::AudioClipPtr vanilla = first.Find("BGM_Vanilla")->Clips.at(0);
+  EXPECT_FALSE(menu->InMemory());
+  EXPECT_FALSE(vanilla->InMemory());
+  {
+    auto device = Engine::AudioDevice::OpenLoopback(48000, 1);
+    ASSERT_NE(device, nullptr);
+    Engine::AudioVoice voice;
+    voice.SetClip(vanilla);
+    voice.Play();
+    std::vector<float> out(4800);
+    device->Render(out);
+    float heard = 0;
+    for (float v : out) heard = std::max(heard, std::abs(v));
+    EXPECT_GT(heard, 0.01f) << "the song plays";
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "cache" / "BGM_Vanilla.clips")) << "the song was made";
+  EXPECT_FALSE(std::filesystem::exists(dir / "cache" / "MainMenu.clips")) << "a song nobody played is not";
+  EXPECT_FALSE(vanilla->InMemory()) << "OpenAL holds the song's samples: they are not kept twice";
+  EXPECT_FALSE(menu->InMemory());
+  EXPECT_GT(vanilla->Length(), 20.0f);
+  // A later start reads the song back when it is played: the very same samples.
+  AudioEventsData second;
+  ASSERT_TRUE(SoundBank::Load(SoundBank::DefaultFile(), second, songs));
+  const Engine::AudioClipPtr again = second.Find("BGM_Vanilla")->Clips.at(0);
+  EXPECT_FALSE(again->InMemory());
+  EXPECT_TRUE(std::ranges::equal(again->Pcm(), vanilla->Pcm()));
+  EXPECT_TRUE(again->InMemory());
+  SoundBank::SetCacheDirectory({});
 }
 
 TEST(SoundBankTest, ClipsCachedBeforeTheOffsetWasRemovedAreMadeAgain) {
