@@ -81,8 +81,10 @@ ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatche
   return run;
 }
 
+std::filesystem::path FreshDataDirPath(std::string_view name) { return std::filesystem::path(PROGRAM_DATA_ROOT) / name; }
+
 std::filesystem::path FreshDataDir(std::string_view name) {
-  const std::filesystem::path dir = std::filesystem::path(PROGRAM_DATA_ROOT) / name;
+  const std::filesystem::path dir = FreshDataDirPath(name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -32,6 +32,8 @@ ProgramRun RunGameProgram(const std::vector<std::string>& args, const LineWatche
 
 // An empty folder for one test's data, under the build's program test folder.
 std::filesystem::path FreshDataDir(std::string_view name);
+// Where FreshDataDir(name) is, left as it is.
+std::filesystem::path FreshDataDirPath(std::string_view name);
 // The store file the game keeps in `dataDir`.
 std::filesystem::path StoreFileIn(const std::filesystem::path& dataDir);
 // The whole of a text file; empty when it cannot be read.

@@ -7,6 +7,9 @@
 
 #include "GameProgram.h"
 #include "engine/core/Assets.h"
+#include "engine/storage/SqliteKeyValueStore.h"
+#include "game/core/Data.h"
+#include "game/core/Serializer.h"
 #include "support/Picture.h"
 
 namespace {
@@ -105,6 +108,16 @@ TEST(ScriptedRun, ThePilotBeatsTheKnightAndTheRunIsWon) {
   ASSERT_FALSE(r["waves"][0]["seconds"].is_null());
   // The wave comes a second into the run; the win, six seconds after the boss's death.
   EXPECT_NEAR(r["gameSeconds"].get<double>(), 1 + r["waves"][0]["seconds"].get<double>() + 6, 2.0 / 60) << p.text;
+  // The result screen's record, stored as the run stopped on it: the coins of a graded run (at
+  // least 50 for each of its three grades), Vanilla's best rank and its beaten boss.
+  Engine::SqliteKeyValueStore store(StoreFileIn(FreshDataDirPath("knight")));
+  const auto saved = store.GetString("SAVE");
+  ASSERT_TRUE(saved.has_value());
+  const auto record = Vorlaine::SaveSystem::Serializer::Deserialize<Vorlaine::Core::Data>(*saved);
+  EXPECT_GE(record.Currency, 150);
+  EXPECT_GT(record.Rank.at(0), 0) << "a best rank written for the ship flown";
+  EXPECT_TRUE(record.BossDone.at(0));
+  EXPECT_EQ(record.Rank.at(1), 0) << "and for no other";
 }
 
 // Two runs that must go the same way, to the last bit of where the ship ends.
