@@ -24,6 +24,8 @@
 #include "game/shooter/input/InputManager.h"
 #include "game/shooter/player/PlayerBehaviour.h"
 #include "game/shooter/player/ShootBehaviour.h"
+#include "game/shooter/progression/AchievementBook.h"
+#include "game/shooter/progression/Achievements.h"
 #include "game/content/WaveContent.h"
 #include "support/BusyArena.h"
 #include "support/HeapCounter.h"
@@ -53,6 +55,12 @@ void ManyHits(Engine::Scene& scene) {
   scene.Frame(FRAME);
 }
 
+// Each achievement unlocks once in a session (stored and announced then): its one-off cost
+// is paid before the steady frames are measured, as the crowd's kills would pay it anyway.
+void UnlockEveryAchievement() {
+  for (std::string_view id : Shooter::Achievements::IDENTIFIERS) Shooter::AchievementBook::Instance->Unlock(id);
+}
+
 // Into its last phase, then out of reach of death.
 void Enrage(Shooter::Boss_Worm& worm) {
   worm.m_LifePoints = Shooter::Boss_Worm::PHASE_3_LIFE + 1;
@@ -70,21 +78,43 @@ void Enrage(Shooter::BossEye& eye) {
 size_t SpawnedFields(const Shooter::Boss_Worm&) { return 0; }
 size_t SpawnedFields(const Shooter::BossEye& eye) { return eye.GetTransform().Parent()->ChildCount(); }
 
+// The fight as flown: by Vanilla with no skill, or by Shinobi with every skill at level 5 held
+// in its copycat state (three clones firing beside it).
+struct Flight {
+  int ship = 0;
+  bool maxedCopycat = false;
+};
+
+// Every skill bought at its top level before the run reads them.
+void MaxEverySkill() {
+  for (int& level : Core::DataManager::Instance->Data().SkillLevels) level = 5;
+}
+
+// The overwhelm state for the whole fight: a gauge that never drains.
+void HoldOverwhelm(Shooter::PlayerBehaviour& ship) {
+  Shooter::ShootBehaviour& gun = *ship.m_ShootBehaviour;
+  gun.m_OverwhelmWaitingTime = 1e9f;
+  ship.m_OverwhelmCounter = 1;
+  gun.OverheatEffect();
+}
+
 template <class Boss>
-void BM_BossFightFrame(benchmark::State& state, const char* boss) {
+void BM_BossFightFrame(benchmark::State& state, const char* boss, Flight flight = {}) {
   Engine::Log::SetQuiet(true);
   Engine::KeyValueStore::SetInstance(std::make_shared<Engine::MemoryKeyValueStore>());
   auto audio = Module::Audio::GameAudio::OpenDevice(true);
   Content::GameContent content = Content::LoadGameContent();
-  content.ships[0].Waves = Shooter::WaveLoader::Parse(
+  content.ships.at(flight.ship).Waves = Shooter::WaveLoader::Parse(
       std::string(R"({"Waves": [{"EnemyCount": 1, "Parts": [{"Position": [0, 0], "DelayBeforeLaunch": 0.5, "DelayBeforeAppear": 1.5, "Boss": ")") +
           boss + R"("}]}]})",
       "boss bench", Content::WaveSettings());
   Engine::AppOptions options;
   options.quickstart = true;
+  options.quickstartShip = flight.ship;
   Engine::Scene scene;
   Content::GameScene::Build(scene, content, options);
   Core::DataManager::Instance->Data().FirstOverheat = true;
+  if (flight.maxedCopycat) MaxEverySkill();
 
   auto& aim = *Shooter::InputManager::Instance->m_AimJoystick;
   aim.AnchorOnScreen({1440, 540});
@@ -99,7 +129,9 @@ void BM_BossFightFrame(benchmark::State& state, const char* boss) {
   Enrage(*fighter);
   if (Shooter::WaveInfo::Instance) Shooter::WaveInfo::Instance->m_EnemyCount = INT_MAX;
   scene.CreateObject("Reinforcements").AddComponent<BusyArena::Reinforcements>().m_Crowd = CROWD;
-  scene.FindObjectOfType<Shooter::ShootBehaviour>()->m_OverwhelmPerShoot = 0;
+  if (flight.maxedCopycat) HoldOverwhelm(*Shooter::PlayerBehaviour::Instance);
+  else scene.FindObjectOfType<Shooter::ShootBehaviour>()->m_OverwhelmPerShoot = 0;
+  UnlockEveryAchievement();  // their toasts come and go in the two minutes below
   // Two minutes: every attack of the boss has come several times.
   for (int i = 0; i < 60 * 120; ++i) scene.Frame(FRAME);
   BusyArena::BusiestMoment(scene, PILED, SOUNDS);
@@ -147,7 +179,11 @@ void BM_BossFightFrame(benchmark::State& state, const char* boss) {
 }
 void BM_WormFightFrame(benchmark::State& state) { BM_BossFightFrame<Shooter::Boss_Worm>(state, "Worm"); }
 void BM_EyeFightFrame(benchmark::State& state) { BM_BossFightFrame<Shooter::BossEye>(state, "Eye"); }
+void BM_WormFightFrameMaxedCopycat(benchmark::State& state) {
+  BM_BossFightFrame<Shooter::Boss_Worm>(state, "Worm", {3, true});
+}
 BENCHMARK(BM_WormFightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WormFightFrameMaxedCopycat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EyeFightFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,7 +52,7 @@ void BM_BusiestWaveFrame(benchmark::State& state) {
   Content::GameContent content = Content::LoadGameContent();
   // The run's one wave is the largest the waves hold (the Mole's last); the crowd then
   // stays at the largest mix.
-  content.ships[0].Waves = {content.ships[2].Waves.back()};
+  content.ships[0].Waves = {content.ships[2].Waves.at(13)};  // Mole's fourteenth, its last before the boss
   Engine::AppOptions options;
   options.quickstart = true;
   Engine::Scene scene;

@@ -60,7 +60,7 @@ void AddQuickStart(Engine::Scene& scene, const GameContent& content, const Engin
   auto ship = std::find_if(content.ships.begin(), content.ships.end(),
                            [&](const Shooter::SpaceShipData& s) { return s.Index == options.quickstartShip; });
   if (ship == content.ships.end()) throw std::invalid_argument(fmt::format("--quickstart: there is no ship {}", options.quickstartShip));
-  if (options.startWave > static_cast<int>(ship->Waves.size()))
+  if (options.startWave > 1 && options.startWave > static_cast<int>(ship->Waves.size()))
     throw std::invalid_argument(fmt::format("--wave {}: {} has {} waves", options.startWave, ship->SpaceShipName_ENG, ship->Waves.size()));
   Shooter::SpaceShipData chosen = *ship;
   if (!options.bullet.empty()) chosen.BulletType = PlayerBullet(options.bullet);
