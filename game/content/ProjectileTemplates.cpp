@@ -320,7 +320,7 @@ std::vector<PoolData> ProjectilePools() {
       {PoolType::PIERCING_BULLET, PiercingBulletTemplate(), 32, ExtensionMethod::Add, PER_FRAME},
       {PoolType::BOOMERANG_BULLET, BoomerangBulletTemplate(), 32, ExtensionMethod::Add, PER_FRAME},
       {PoolType::BOUNCING_BULLET, BouncingBallTemplate(), 48, ExtensionMethod::Add, PER_FRAME},
-      {PoolType::FX_PIERCING_BULLET, PiercingImpactTemplate(), 24, ExtensionMethod::Add, PER_FRAME},
+      {PoolType::FX_PIERCING_BULLET, PiercingImpactTemplate(), 48, ExtensionMethod::Add, PER_FRAME},
       // A piece every 0.4 s of a 5 s state, each burning for 2.5 s.
       {PoolType::BLAZE_TRAIL, BlazeTrailPieceTemplate(), 16, ExtensionMethod::Add, PER_FRAME},
   };
