@@ -108,23 +108,35 @@ void BaseBossBehaviour::TakeDamage(int damage) {
   m_LifePoints -= damage;
   if (m_LifePoints <= 0) m_LifePoints = 0;
   ChangePhase();
-  if (Engine::Transform* visual = m_Visual.Get()) Engine::DOKill(*visual);
-  if (Engine::SpriteRenderer* sprite = m_Sprite.Get())
-    sprite->SetColor(BossParts::SameColor(sprite->GetColor(), m_FeedbackColor) ? m_DefaultColor : m_FeedbackColor);
-  CancelInvoke("ResetColor");
-  Invoke("ResetColor", FEEDBACK_DURATION, [this] { ResetColor(); });
+  FlashHit(Sprites(&m_Sprite, 1));
   if (m_LifePoints <= 0) {
     DestroyEffect();
     return;
   }
+  ShowHitEffect();
+}
+
+void BaseBossBehaviour::FlashHit(Sprites sprites) {
+  if (Engine::Transform* visual = m_Visual.Get()) Engine::DOKill(*visual);
+  const Engine::SpriteRenderer* first = sprites.empty() ? nullptr : sprites.front().Get();
+  const bool flashing = first && BossParts::SameColor(first->GetColor(), m_FeedbackColor);
+  Paint(sprites, flashing ? m_DefaultColor : m_FeedbackColor);
+  CancelInvoke("ResetColor");
+  Invoke("ResetColor", FEEDBACK_DURATION, [this] { ResetColor(); });
+}
+
+void BaseBossBehaviour::ShowHitEffect() const {
   if (PoolManager::Instance)
     if (Engine::GameObject* fx = PoolManager::Instance->PoolTake(PoolType::FX_ENEMY_HIT))
       fx->GetTransform().SetPosition(GetTransform().Position());
 }
 
-void BaseBossBehaviour::ResetColor() {
-  if (Engine::SpriteRenderer* sprite = m_Sprite.Get()) sprite->SetColor(m_DefaultColor);
+void BaseBossBehaviour::Paint(Sprites sprites, const Engine::Color& color) {
+  for (const auto& ref : sprites)
+    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(color);
 }
+
+void BaseBossBehaviour::ResetColor() { Paint(Sprites(&m_Sprite, 1), m_DefaultColor); }
 
 void BaseBossBehaviour::DestroyEffect() {
   if (Engine::UI::CanvasGroup* title = m_TitleGroup.Get()) Engine::DOFade(*title, 0, TITLE_FADE);

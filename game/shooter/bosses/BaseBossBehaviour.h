@@ -12,6 +12,7 @@
 // root: it detaches them when it appears and removes them when it goes.
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
@@ -104,6 +105,14 @@ class BaseBossBehaviour : public Engine::Component, public IBossDamageable {
   void ShowAppearance(std::optional<float> roarPitch);
   // The bosses' DEATH step: explosion, trembling, colliders off, everything pending stopped.
   void DeathBurst(const glm::quat& explosionRotation);
+
+  using Sprites = std::span<const Engine::Ref<Engine::SpriteRenderer>>;
+  // A hit's look: the bullet stops the visual's tween; `sprites` take the feedback colour (or
+  // the default again, on a hit while they flash) until "ResetColor".
+  void FlashHit(Sprites sprites);
+  // The hit effect on the boss, from its pool.
+  void ShowHitEffect() const;
+  static void Paint(Sprites sprites, const Engine::Color& color);
 
  private:
   // The root of the group the boss was spawned with.

@@ -62,8 +62,7 @@ void BossEye::Start() {
   BaseBossBehaviour::Appear(1);
   if (Engine::SpriteRenderer* body = m_Sprite.Get()) body->SetColor(EnemyColor());
   Invoke("ChangePhase", FIRST_ATTACK_DELAY, [this] { ChangePhase(); });
-  for (const auto& ref : m_Sprites)
-    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(m_DefaultColor);
+  Paint(m_Sprites, m_DefaultColor);
   if (Engine::SpriteRenderer* beam = BeamSprite()) beam->SetColor(EnemyColor());
 }
 
@@ -250,13 +249,7 @@ void BossEye::TakeDamage(int damage) {
   if (m_Death) return;
   AudioManager::Play(AudioEvents::Hit, false, Engine::Random::Range(0.9f, 1.1f));
   m_LifePoints -= damage;
-  if (Engine::Transform* visual = m_Visual.Get()) Engine::DOKill(*visual);
-  const Engine::SpriteRenderer* first = m_Sprites.empty() ? nullptr : m_Sprites.front().Get();
-  const bool showingFeedback = first && BossParts::SameColor(first->GetColor(), m_FeedbackColor);
-  for (const auto& ref : m_Sprites)
-    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(showingFeedback ? m_DefaultColor : m_FeedbackColor);
-  CancelInvoke("ResetColor");
-  Invoke("ResetColor", FEEDBACK_DURATION, [this] { ResetColor(); });
+  FlashHit(m_Sprites);
   if (m_LifePoints <= PHASE_2_LIFE) {
     if (!SecondPhase()) ChangeVisual();
     if (m_LifePoints <= 0 && !m_Death) {
@@ -265,15 +258,10 @@ void BossEye::TakeDamage(int damage) {
       return;
     }
   }
-  if (PoolManager::Instance)
-    if (Engine::GameObject* fx = PoolManager::Instance->PoolTake(PoolType::FX_ENEMY_HIT))
-      fx->GetTransform().SetPosition(GetTransform().Position());
+  ShowHitEffect();
 }
 
-void BossEye::ResetColor() {
-  for (const auto& ref : m_Sprites)
-    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(m_DefaultColor);
-}
+void BossEye::ResetColor() { Paint(m_Sprites, m_DefaultColor); }
 
 void BossEye::ChangeVisual() {
   if (Engine::GameObject* phase2 = m_Phase_2.Get()) phase2->SetActive(true);

@@ -46,9 +46,7 @@ void Boss_Monster::Start() {
   Appear(1);
   if (m_PlacesToSpawn.size() < 2) Engine::Log::Error("Boss_Monster", "fewer than two places: the monster cannot teleport");
   Invoke("Attack", FIRST_ATTACK_DELAY, [this] { Attack(); });
-  const Engine::Color enemy = EnemyColor();
-  for (const auto& ref : m_Sprites)
-    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(enemy);
+  Paint(m_Sprites, EnemyColor());
 }
 
 // --- Patterns ------------------------------------------------------------------------
@@ -178,13 +176,7 @@ void Boss_Monster::TakeDamage(int damage) {
   if (m_LifePoints <= 0) return;
   AudioManager::Play(AudioEvents::Hit, false, Engine::Random::Range(0.9f, 1.1f));
   m_LifePoints -= damage;
-  if (Engine::Transform* visual = m_Visual.Get()) Engine::DOKill(*visual);
-  const Engine::SpriteRenderer* first = m_Sprites.empty() ? nullptr : m_Sprites.front().Get();
-  const bool flashing = first && BossParts::SameColor(first->GetColor(), m_FeedbackColor);
-  for (const auto& ref : m_Sprites)
-    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(flashing ? m_DefaultColor : m_FeedbackColor);
-  CancelInvoke("ResetColor");
-  Invoke("ResetColor", FEEDBACK_DURATION, [this] { ResetColor(); });
+  FlashHit(m_Sprites);
   if (m_LifePoints <= PHASE_2_LIFE) {
     if (!m_Phase_2) StartSecondPhase();
     if (m_LifePoints <= 0) {
@@ -193,15 +185,10 @@ void Boss_Monster::TakeDamage(int damage) {
       return;
     }
   }
-  if (PoolManager::Instance)
-    if (Engine::GameObject* fx = PoolManager::Instance->PoolTake(PoolType::FX_ENEMY_HIT))
-      fx->GetTransform().SetPosition(GetTransform().Position());
+  ShowHitEffect();
 }
 
-void Boss_Monster::ResetColor() {
-  for (const auto& ref : m_Sprites)
-    if (Engine::SpriteRenderer* sprite = ref.Get()) sprite->SetColor(m_DefaultColor);
-}
+void Boss_Monster::ResetColor() { Paint(m_Sprites, m_DefaultColor); }
 
 void Boss_Monster::StartSecondPhase() {
   m_Phase_2 = true;
